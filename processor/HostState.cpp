@@ -1,0 +1,10 @@
+#include "processor/VellicorAudioProcessor.h"
+
+void VellicorAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
+{
+    destination.reset();
+}
+
+void VellicorAudioProcessor::setStateInformation (const void*, int)
+{
+}

@@ -1,0 +1,86 @@
+#include "processor/VellicorAudioProcessor.h"
+#include "processor/ParameterIds.h"
+
+VellicorAudioProcessor::VellicorAudioProcessor()
+    : juce::AudioProcessor (BusesProperties()
+                                .withInput ("Input", juce::AudioChannelSet::stereo(), true)
+                                .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
+      parameters (*this, nullptr, "PARAMETERS", createParameterLayout())
+{
+    // Last, so that parameterChanged only ever runs on a fully built processor.
+    for (auto* id : ParameterIds::inHostOrder)
+        parameters.addParameterListener (id, this);
+}
+
+VellicorAudioProcessor::~VellicorAudioProcessor()
+{
+    for (auto* id : ParameterIds::inHostOrder)
+        parameters.removeParameterListener (id, this);
+}
+
+const juce::String VellicorAudioProcessor::getName() const
+{
+    return "Vellicor";
+}
+
+void VellicorAudioProcessor::releaseResources()
+{
+}
+
+double VellicorAudioProcessor::getTailLengthSeconds() const
+{
+    return 0.4;
+}
+
+bool VellicorAudioProcessor::acceptsMidi() const  { return false; }
+bool VellicorAudioProcessor::producesMidi() const { return false; }
+bool VellicorAudioProcessor::isMidiEffect() const { return false; }
+
+juce::AudioProcessorEditor* VellicorAudioProcessor::createEditor()
+{
+    return new juce::GenericAudioProcessorEditor (*this);
+}
+
+bool VellicorAudioProcessor::hasEditor() const
+{
+    return true;
+}
+
+int VellicorAudioProcessor::getNumPrograms()
+{
+    return 1;
+}
+
+int VellicorAudioProcessor::getCurrentProgram()
+{
+    return 0;
+}
+
+void VellicorAudioProcessor::setCurrentProgram (int)
+{
+}
+
+const juce::String VellicorAudioProcessor::getProgramName (int)
+{
+    // Hosts' conformance checks refuse a program list whose program has no
+    // name, so the single program carries one.
+    return "Default";
+}
+
+void VellicorAudioProcessor::changeProgramName (int, const juce::String&)
+{
+}
+
+bool VellicorAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
+{
+    const auto output = layouts.getMainOutputChannelSet();
+
+    if (output != juce::AudioChannelSet::mono() && output != juce::AudioChannelSet::stereo())
+        return false;
+
+    return layouts.getMainInputChannelSet() == output;
+}
+
+void VellicorAudioProcessor::parameterChanged (const juce::String&, float)
+{
+}
