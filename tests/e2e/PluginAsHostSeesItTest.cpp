@@ -1,0 +1,79 @@
+#include "tests/e2e/support/HostedPlugin.h"
+
+#include <gtest/gtest.h>
+
+using Set = juce::AudioChannelSet;
+
+TEST (PluginAsHostSeesIt, TheScanDescribesAnFxEffectByDrennickAudio)
+{
+    const auto description = HostedPlugin::describe();
+
+    EXPECT_EQ (description.name, "Vellicor");
+    EXPECT_EQ (description.manufacturerName, "Drennick Audio");
+    EXPECT_EQ (description.category, "Fx");
+    EXPECT_EQ (description.version, "1.0.0");
+    EXPECT_EQ (description.pluginFormatName, "VST3");
+    EXPECT_FALSE (description.isInstrument);
+    EXPECT_EQ (description.numInputChannels, 2);
+    EXPECT_EQ (description.numOutputChannels, 2);
+}
+
+TEST (PluginAsHostSeesIt, TheElevenParametersComeInHostOrderFollowedByTheClientsBypass)
+{
+    struct Expected { const char* name; float defaultNormalised; };
+    const Expected expected[] {
+        { "Power", 1.0f },  { "Mode", 0.5f },     { "Tight", 0.625f },  { "Body", 29.0f / 48.0f },
+        { "Bite", 2.0f / 3.0f }, { "Fizz", 0.6875f }, { "Air", 0.5625f }, { "Width", 0.6f },
+        { "Room", 0.25f },  { "Mix", 0.7f },      { "Output", 0.5f },   { "Bypass", 0.0f },
+    };
+
+    auto instance = HostedPlugin::load();
+    ASSERT_NE (instance, nullptr);
+
+    const auto& parameters = instance->getParameters();
+    ASSERT_EQ (parameters.size(), (int) std::size (expected));
+
+    for (int i = 0; i < parameters.size(); ++i)
+    {
+        SCOPED_TRACE (expected[i].name);
+        EXPECT_EQ (parameters[i]->getName (64), expected[i].name);
+        EXPECT_NEAR (parameters[i]->getDefaultValue(), expected[i].defaultNormalised, 1.0e-6f);
+        EXPECT_NEAR (parameters[i]->getValue(), expected[i].defaultNormalised, 1.0e-6f);
+        EXPECT_TRUE (parameters[i]->isAutomatable());
+    }
+}
+
+TEST (PluginAsHostSeesIt, StereoAndMonoLayoutsAreAcceptedAndMixedOnesRefused)
+{
+    auto instance = HostedPlugin::load();
+    ASSERT_NE (instance, nullptr);
+
+    struct Case { const char* name; Set input, output; bool accepted; };
+    const Case cases[] {
+        { "stereo/stereo", Set::stereo(), Set::stereo(), true  },
+        { "mono/mono",     Set::mono(),   Set::mono(),   true  },
+        { "mono/stereo",   Set::mono(),   Set::stereo(), false },
+        { "stereo/mono",   Set::stereo(), Set::mono(),   false },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        juce::AudioProcessor::BusesLayout layout;
+        layout.inputBuses.add (c.input);
+        layout.outputBuses.add (c.output);
+        EXPECT_EQ (instance->checkBusesLayoutSupported (layout), c.accepted);
+    }
+}
+
+TEST (PluginAsHostSeesIt, ReportsNoLatencyAndATailOfPointFourSeconds)
+{
+    auto instance = HostedPlugin::load (48000.0, 512);
+    ASSERT_NE (instance, nullptr);
+
+    instance->prepareToPlay (48000.0, 512);
+    EXPECT_EQ (instance->getLatencySamples(), 0);
+    // The hosting side turns the module's tail in samples back into seconds.
+    EXPECT_EQ (juce::roundToInt (instance->getTailLengthSeconds() * 48000.0), 19200);
+    instance->releaseResources();
+}
