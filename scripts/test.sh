@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the sanitizer runs first, then the
+# unit, end-to-end and editor tests under a virtual screen, so that CTest's
+# summary closes the output.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build/tests"
+
+"$root/scripts/install-deps.sh"
+
+# No test may touch the real configuration folder.
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+export XDG_CONFIG_HOME="$scratch/config"
+mkdir -p "$XDG_CONFIG_HOME"
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELLICOR_BUILD_TESTS=ON
+cmake --build "$build" -j "$(nproc)"
+
+failed=0
+for extra in run-tsan.sh run-fuzzers.sh; do
+    if [ -x "$root/scripts/$extra" ]; then
+        "$root/scripts/$extra" || { echo "$extra failed"; failed=1; }
+    fi
+done
+
+xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
+    ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || failed=1
+
+exit $failed
