@@ -5,8 +5,18 @@ VellicorAudioProcessor::VellicorAudioProcessor()
     : juce::AudioProcessor (BusesProperties()
                                 .withInput ("Input", juce::AudioChannelSet::stereo(), true)
                                 .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
-      parameters (*this, nullptr, "PARAMETERS", createParameterLayout())
+      parameters (*this, nullptr, "PARAMETERS", createParameterLayout()),
+      // The reverb's own defaults, until the first block replaces them.
+      reverbParameters { 0.5f, 0.5f, 0.33f, 0.4f, 1.0f, 0.0f },
+      currentSampleRate (44100.0)
 {
+    for (auto* smoother : { &tightSmoother, &bodySmoother, &biteSmoother, &fizzSmoother, &airSmoother,
+                            &widthSmoother, &roomSmoother, &mixSmoother, &outputGainSmoother, &powerSmoother })
+        smoother->setCurrentAndTargetValue (0.0f);
+
+    for (auto* level : { &inputLevels[0], &inputLevels[1], &outputLevels[0], &outputLevels[1], &clipLevel })
+        level->store (0.0f);
+
     // Last, so that parameterChanged only ever runs on a fully built processor.
     for (auto* id : ParameterIds::inHostOrder)
         parameters.addParameterListener (id, this);

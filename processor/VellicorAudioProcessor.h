@@ -3,6 +3,10 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_dsp/juce_dsp.h>
 
+#include "processor/BlockMeters.h"
+#include "processor/ChainSettings.h"
+#include "processor/ChannelToneStage.h"
+
 #include <array>
 #include <atomic>
 
@@ -51,9 +55,45 @@ public:
     float getParameterValue (const juce::String& parameterId) const;
     void setParameterValue (const juce::String& parameterId, float plainValue);
 
+    //==============================================================================
+    // Meter values for the editor: any thread may read them at any time.
+    float getInputLevel (int channel) const;
+    float getOutputLevel (int channel) const;
+    float getClipLevel() const;
+    static float gainToMeterLevel (float sample);
+
+    // One sample of one channel's tone stage, stepping the five filters of
+    // filter set 0 or 1 once. Audio thread only (or whoever owns a processor
+    // that is not playing, as the tests do).
+    float processChannelSample (float x, int filterSet, float tight, float body,
+                                float bite, float fizz, float air, float room);
+    static float shapeLowBand (float lowBand, float tight);
+
     juce::AudioProcessorValueTreeState parameters;
 
 private:
+    using ToneFilterPair = std::array<juce::dsp::IIR::Filter<float>, 2>;
+
+    ToneFilterPair tightFilters, fizzFilters, bodyFilters, biteFilters, airFilters;
+    juce::Reverb reverb;
+    juce::Reverb::Parameters reverbParameters;
+    double currentSampleRate;
+    juce::SmoothedValue<float> tightSmoother, bodySmoother, biteSmoother, fizzSmoother, airSmoother,
+                               widthSmoother, roomSmoother, mixSmoother, outputGainSmoother, powerSmoother;
+    std::array<std::atomic<float>, 2> inputLevels, outputLevels;
+    std::atomic<float> clipLevel;
+
+    // Derived tone weights, recomputed only when a smoothed setting moves.
+    ChannelToneStage::WeightsCache toneWeights;
+
+    void updateFilterCoefficients();
+    void resetDspState();
+    ChainSettings readParameterTargets() const;
+    void setSmootherTargets (const ChainSettings& targets);
+    ChainSettings nextSmoothedSettings();
+    void applyRoomToReverb (float room);
+    void publishMeters (const BlockMeters& block, int numInputChannels, int numSamples);
+
     void parameterChanged (const juce::String& parameterId, float newValue) override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VellicorAudioProcessor)
