@@ -1,10 +1,82 @@
 #include "processor/VellicorAudioProcessor.h"
+#include "processor/StoredXmlDocument.h"
+#include "processor/IncomingParameterState.h"
+
+// The host's project keeps one chunk: the whole parameter tree, in the
+// framework's binary XML format, with the current preset's name, user flag
+// and modified mark as three attributes on its root.
+
+namespace
+{
+    const juce::Identifier presetNameAttribute     { "uiCurrentPresetName" };
+    const juce::Identifier presetIsUserAttribute   { "uiCurrentPresetIsUser" };
+    const juce::Identifier presetModifiedAttribute { "uiCurrentPresetModified" };
+
+    // "VC2!" read as a little-endian 32-bit value.
+    constexpr juce::uint32 chunkMagic = 0x21324356;
+
+    // The framework's binary XML reading (size above 8, magic, a positive
+    // length, at most the bytes present), with the document also required to
+    // be complete: a chunk cut short anywhere in its text is refused.
+    std::unique_ptr<juce::XmlElement> readChunk (const void* data, int sizeInBytes)
+    {
+        if (data == nullptr || sizeInBytes <= 8 || juce::ByteOrder::littleEndianInt (data) != chunkMagic)
+            return nullptr;
+
+        const auto length = static_cast<juce::int32> (juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4)));
+
+        if (length <= 0)
+            return nullptr;
+
+        return parseStoredXmlDocument (juce::String::fromUTF8 (static_cast<const char*> (data) + 8,
+                                                                 juce::jmin (sizeInBytes - 8, length)));
+    }
+}
 
 void VellicorAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
 {
+    // copyState writes every parameter's present value into the tree first,
+    // so a change made just now is saved even before the periodic flush.
+    auto state = parameters.copyState();
+
+    {
+        const juce::ScopedLock lock (presetInfoLock);
+        state.setProperty (presetNameAttribute, currentPresetName, nullptr);
+        state.setProperty (presetIsUserAttribute, currentPresetIsUser, nullptr);
+    }
+
+    state.setProperty (presetModifiedAttribute, currentPresetModified.load(), nullptr);
+
     destination.reset();
+
+    if (const auto xml = state.createXml())
+        copyXmlToBinary (*xml, destination);
 }
 
-void VellicorAudioProcessor::setStateInformation (const void*, int)
+void VellicorAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
+    // A chunk that cannot be read changes nothing at all.
+    const auto xml = readChunk (data, sizeInBytes);
+
+    if (xml == nullptr)
+        return;
+
+    auto state = juce::ValueTree::fromXml (*xml);
+
+    if (! state.isValid())
+        return;
+
+    const auto name = state.getProperty (presetNameAttribute, "Presets").toString();
+    const bool isUser = state.getProperty (presetIsUserAttribute, false);
+    const bool modified = state.getProperty (presetModifiedAttribute, false);
+
+    keepCurrentValuesWhereIncomingStateHasNone (state, parameters);
+
+    // Processing is not suspended: each parameter ramps to its restored value
+    // through its smoother.
+    applyingPreset = true;
+    parameters.replaceState (state);
+    applyingPreset = false;
+
+    setCurrentPresetInfo (name, isUser, modified);
 }

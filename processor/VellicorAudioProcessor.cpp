@@ -90,7 +90,3 @@ bool VellicorAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts)
 
     return layouts.getMainInputChannelSet() == output;
 }
-
-void VellicorAudioProcessor::parameterChanged (const juce::String&, float)
-{
-}

@@ -3,6 +3,9 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_dsp/juce_dsp.h>
 
+#include "presets/PresetManager.h"
+#include "presets/PresettableProcessor.h"
+
 #include "processor/BlockMeters.h"
 #include "processor/ChainSettings.h"
 #include "processor/ChannelToneStage.h"
@@ -14,6 +17,7 @@
 // the meter values and the host state. The framework's VST3 client creates it
 // through createPluginFilter and shares it between component and controller.
 class VellicorAudioProcessor : public juce::AudioProcessor,
+                               public PresettableProcessor,
                                private juce::AudioProcessorValueTreeState::Listener
 {
 public:
@@ -46,6 +50,23 @@ public:
     void setStateInformation (const void* data, int sizeInBytes) override;
 
     bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
+
+    //==============================================================================
+    juce::StringArray getFactoryPresetNames() override;
+    juce::StringArray getUserPresetNames() override;
+    void loadFactoryPreset (const juce::String& name) override;
+    bool saveUserPreset (const juce::String& name) override;
+    bool loadUserPreset (const juce::String& name) override;
+    bool deleteUserPreset (const juce::String& name) override;
+    bool renameUserPreset (const juce::String& oldName, const juce::String& newName) override;
+    juce::String getCurrentPresetName() override;
+    juce::String getCurrentPresetDisplayName() override;
+    bool isCurrentPresetUser() override;
+
+    // Every writer of the current preset goes through here; an empty name is
+    // stored as "Presets", so the name is never empty.
+    void setCurrentPresetInfo (const juce::String& name, bool isUser, bool modified);
+    void resetCurrentPresetInfo();
 
     //==============================================================================
     static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
@@ -95,6 +116,17 @@ private:
     void publishMeters (const BlockMeters& block, int numInputChannels, int numSamples);
 
     void parameterChanged (const juce::String& parameterId, float newValue) override;
+
+    PresetManager presetManager;
+
+    // Guards the current preset's name and user flag, which change together.
+    juce::CriticalSection presetInfoLock;
+    juce::String currentPresetName { "Presets" };
+    bool currentPresetIsUser = false;
+    std::atomic<bool> currentPresetModified { false };
+    // Raised while a preset or a host state is applied, so that the changes
+    // it makes do not count as the user's.
+    std::atomic<bool> applyingPreset { false };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VellicorAudioProcessor)
 };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <memory>
+
+// Parses the text of a whole XML document as a host chunk or a preset file
+// stores one, refusing what the framework's parser would take badly:
+//
+// - A document cut short. The parser accepts text that ends inside the root
+//   element's start tag or inside a closing tag as if it were complete, so a
+//   truncated state would load as an empty one. A complete document ends
+//   with '>' (after trailing whitespace); text that does not is refused.
+// - Deep nesting. The parser, the tree conversion and the element's
+//   destructor all recurse once per level, and some ten thousand levels
+//   overflow a thread's stack and take the host down with the plug-in. A
+//   stored state holds a dozen elements, so text that could open more than
+//   maximumElements of them is refused before parsing.
+std::unique_ptr<juce::XmlElement> parseStoredXmlDocument (const juce::String& text);
+
+namespace StoredXmlDocument
+{
+    inline constexpr int maximumElements = 1000;
+}

@@ -1,0 +1,262 @@
+#include "tests/support/ParameterChangeProbe.h"
+#include "tests/support/ProcessorSnapshot.h"
+#include "tests/support/ScopedConfigFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    struct HostState : ::testing::Test
+    {
+        ScopedConfigFolder config;
+        VellicorAudioProcessor processor;
+
+        juce::MemoryBlock save (VellicorAudioProcessor& p)
+        {
+            juce::MemoryBlock chunk;
+            p.getStateInformation (chunk);
+            return chunk;
+        }
+
+        static void restore (VellicorAudioProcessor& p, const juce::MemoryBlock& chunk)
+        {
+            p.setStateInformation (chunk.getData(), (int) chunk.getSize());
+        }
+
+        // A chunk in the framework's binary XML layout around the given text.
+        static juce::MemoryBlock chunkOf (const juce::String& xmlText)
+        {
+            juce::MemoryOutputStream out;
+            out.writeInt (0x21324356);
+            out.writeInt ((int) xmlText.getNumBytesAsUTF8());
+            out.write (xmlText.toRawUTF8(), xmlText.getNumBytesAsUTF8());
+            out.writeByte (0);
+            return out.getMemoryBlock();
+        }
+
+        static juce::String xmlTextOf (const juce::MemoryBlock& chunk)
+        {
+            return juce::String::fromUTF8 (static_cast<const char*> (chunk.getData()) + 8, (int) chunk.getSize() - 9);
+        }
+
+        static juce::String allParams()
+        {
+            return "<PARAM id=\"power\" value=\"0\"/><PARAM id=\"mode\" value=\"0\"/>"
+                   "<PARAM id=\"tight\" value=\"-1\"/><PARAM id=\"body\" value=\"-2\"/>"
+                   "<PARAM id=\"bite\" value=\"-3\"/><PARAM id=\"fizz\" value=\"-4\"/>"
+                   "<PARAM id=\"air\" value=\"-5\"/><PARAM id=\"width\" value=\"10\"/>"
+                   "<PARAM id=\"room\" value=\"20\"/><PARAM id=\"mix\" value=\"30\"/>"
+                   "<PARAM id=\"output\" value=\"-6\"/>";
+        }
+    };
+}
+
+TEST_F (HostState, TheChunkIsMagicLengthSingleLineXmlAndAZeroByte)
+{
+    const auto chunk = save (processor);
+    const auto* bytes = static_cast<const unsigned char*> (chunk.getData());
+
+    ASSERT_GT (chunk.getSize(), 9u);
+    EXPECT_EQ (juce::String::fromUTF8 (static_cast<const char*> (chunk.getData()), 4), "VC2!");
+    EXPECT_EQ (juce::ByteOrder::littleEndianInt (bytes + 4), chunk.getSize() - 9);
+    EXPECT_EQ (bytes[chunk.getSize() - 1], 0);
+
+    const auto text = xmlTextOf (chunk);
+    EXPECT_EQ (text,
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?> "
+               "<PARAMETERS uiCurrentPresetName=\"Presets\" uiCurrentPresetIsUser=\"0\" uiCurrentPresetModified=\"0\">"
+               "<PARAM id=\"air\" value=\"1.5\"/><PARAM id=\"bite\" value=\"4.0\"/><PARAM id=\"body\" value=\"2.5\"/>"
+               "<PARAM id=\"fizz\" value=\"4.5\"/><PARAM id=\"mix\" value=\"70.0\"/><PARAM id=\"mode\" value=\"1.0\"/>"
+               "<PARAM id=\"output\" value=\"0.0\"/><PARAM id=\"power\" value=\"1.0\"/><PARAM id=\"room\" value=\"25.0\"/>"
+               "<PARAM id=\"tight\" value=\"3.0\"/><PARAM id=\"width\" value=\"120.0\"/></PARAMETERS>");
+    EXPECT_FALSE (text.containsChar ('\n'));
+    EXPECT_FALSE (text.containsChar ('\0'));
+}
+
+TEST_F (HostState, SavingDoesNotAddThePresetAttributesToTheLiveTree)
+{
+    save (processor);
+    EXPECT_FALSE (processor.parameters.state.hasProperty ("uiCurrentPresetName"));
+}
+
+TEST_F (HostState, ASaveRestoresAllElevenValuesAndTheCurrentPreset)
+{
+    const std::pair<const char*, std::pair<bool, bool>> presetStates[] {
+        { "user preset, modified",       { true, true } },
+        { "user preset, unmodified",     { true, false } },
+        { "factory preset, modified",    { false, true } },
+        { "factory preset, unmodified",  { false, false } },
+    };
+
+    for (const auto& [name, flags] : presetStates)
+    {
+        SCOPED_TRACE (name);
+        giveUnusualSettings (processor);
+        processor.setCurrentPresetInfo (juce::String (juce::CharPointer_UTF8 ("Crunch \xe2\x80\x94 \"live\" <&>")),
+                                        flags.first, flags.second);
+        const auto saved = ProcessorSnapshot::of (processor);
+
+        VellicorAudioProcessor fresh;
+        restore (fresh, save (processor));
+
+        EXPECT_EQ (ProcessorSnapshot::of (fresh), saved);
+    }
+}
+
+TEST_F (HostState, ASaveRightAfterAChangeHoldsTheNewValue)
+{
+    processor.setParameterValue (ParameterIds::width, 42.0f);
+
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (save (processor).getData(), (int) save (processor).getSize());
+    ASSERT_NE (xml, nullptr);
+    EXPECT_EQ (xml->getChildByAttribute ("id", "width")->getDoubleAttribute ("value"), 42.0);
+    EXPECT_EQ (xml->getIntAttribute ("uiCurrentPresetModified"), 1);
+}
+
+TEST_F (HostState, MissingOrEmptyPresetAttributesFallBackToPresetsUnmodified)
+{
+    struct Case { const char* name; juce::String rootAttributes; juce::String display; bool isUser; };
+    const Case cases[] {
+        { "none",                     "",                                                          "Presets",   false },
+        { "empty name",               " uiCurrentPresetName=\"\" uiCurrentPresetIsUser=\"1\"",     "Presets",   true },
+        { "modified kept",            " uiCurrentPresetName=\"Kept\" uiCurrentPresetModified=\"1\"", "Kept *",  false },
+        { "words for flags",          " uiCurrentPresetName=\"W\" uiCurrentPresetIsUser=\"true\"", "W",         true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        giveUnusualSettings (processor);
+
+        restore (processor, chunkOf ("<PARAMETERS" + c.rootAttributes + ">" + allParams() + "</PARAMETERS>"));
+
+        EXPECT_EQ (processor.getCurrentPresetDisplayName(), c.display);
+        EXPECT_EQ (processor.isCurrentPresetUser(), c.isUser);
+        EXPECT_FLOAT_EQ (processor.getParameterValue (ParameterIds::power), 0.0f);
+        EXPECT_FLOAT_EQ (processor.getParameterValue (ParameterIds::tight), -1.0f);
+        EXPECT_FLOAT_EQ (processor.getParameterValue (ParameterIds::output), -6.0f);
+    }
+}
+
+TEST_F (HostState, AForeignRootIsInstalledAndKeptInLaterSaves)
+{
+    restore (processor, chunkOf ("<OTHERTAG>" + allParams() + "</OTHERTAG>"));
+
+    EXPECT_FLOAT_EQ (processor.getParameterValue (ParameterIds::room), 20.0f);
+    EXPECT_TRUE (xmlTextOf (save (processor)).contains ("<OTHERTAG uiCurrentPresetName=\"Presets\""));
+}
+
+TEST_F (HostState, ARestoredRootKeepsItsAttributeOrderInLaterSaves)
+{
+    restore (processor, chunkOf ("<PARAMETERS extra=\"x\" uiCurrentPresetModified=\"0\" uiCurrentPresetName=\"Back\""
+                                 " uiCurrentPresetIsUser=\"1\">" + allParams() + "</PARAMETERS>"));
+
+    EXPECT_TRUE (xmlTextOf (save (processor)).contains (
+        "<PARAMETERS extra=\"x\" uiCurrentPresetModified=\"0\" uiCurrentPresetName=\"Back\" uiCurrentPresetIsUser=\"1\">"));
+}
+
+TEST_F (HostState, AValueThatIsNotAFiniteNumberKeepsTheParametersCurrentValue)
+{
+    giveUnusualSettings (processor);
+    const auto before = ProcessorSnapshot::of (processor);
+
+    restore (processor, chunkOf ("<PARAMETERS>"
+                                 "<PARAM id=\"tight\" value=\"nan\"/><PARAM id=\"body\" value=\"inf\"/>"
+                                 "<PARAM id=\"bite\" value=\"-inf\"/><PARAM id=\"fizz\" value=\"1e999\"/>"
+                                 "<PARAM id=\"air\" value=\"much\"/><PARAM id=\"width\" value=\"\"/>"
+                                 "<PARAM id=\"room\" value=\"77\"/>"
+                                 "<OTHER id=\"mix\" value=\"NaN\"/>"
+                                 "</PARAMETERS>"));
+
+    auto expected = before;
+    expected.values[8] = 77.0f;
+    expected.presetName = expected.displayName = "Presets";
+    expected.presetIsUser = false;
+    EXPECT_EQ (ProcessorSnapshot::of (processor), expected);
+
+    for (auto* id : ParameterIds::inHostOrder)
+        EXPECT_TRUE (std::isfinite (processor.parameters.getParameter (id)->getValue())) << id;
+}
+
+TEST_F (HostState, AChunkThatCannotBeReadChangesNothing)
+{
+    processor.loadFactoryPreset ("Modern Chugs");
+    processor.setParameterValue (ParameterIds::output, 2.0f);
+    const auto before = ProcessorSnapshot::of (processor);
+    const auto good = save (processor);
+
+    const auto withHeader = [] (juce::uint32 magic, juce::uint32 length, const juce::String& text)
+    {
+        juce::MemoryOutputStream out;
+        out.writeInt ((int) magic);
+        out.writeInt ((int) length);
+        out.write (text.toRawUTF8(), text.getNumBytesAsUTF8());
+        return out.getMemoryBlock();
+    };
+
+    const auto prefix = [&good] (size_t n) { return juce::MemoryBlock (good.getData(), n); };
+
+    juce::MemoryBlock wrongMagic (good);
+    wrongMagic[0] = 'X';
+
+    juce::MemoryBlock random (600);
+    juce::Random generator (2024);
+    for (size_t i = 0; i < random.getSize(); ++i)
+        random[i] = static_cast<char> (generator.nextInt (256));
+
+    const auto nested = [] (int levels)
+    {
+        return juce::String::repeatedString ("<a>", levels) + juce::String::repeatedString ("</a>", levels);
+    };
+
+    juce::MemoryBlock randomAfterHeader (random);
+    randomAfterHeader.copyFrom (good.getData(), 0, 8);
+
+    const std::pair<const char*, juce::MemoryBlock> cases[] {
+        { "empty",                 juce::MemoryBlock() },
+        { "header only",           prefix (8) },
+        { "wrong magic",           wrongMagic },
+        { "length zero",           withHeader (0x21324356, 0, "<PARAMETERS/>") },
+        { "length with top bit",   withHeader (0x21324356, 0x80000010, "<PARAMETERS/>") },
+        { "length beyond the data, text cut", withHeader (0x21324356, 5000, "<PARAMETERS><PARAM id=\"mix\" value=\"1\"/>") },
+        { "not xml",               chunkOf ("this is not a state") },
+        { "declaration only",      chunkOf ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") },
+        { "random bytes",          random },
+        { "random after a header", randomAfterHeader },
+        { "nested deeper than any stack", chunkOf ("<PARAMETERS>" + nested (200000) + "</PARAMETERS>") },
+        { "more elements than a state has", chunkOf ("<PARAMETERS>" + juce::String::repeatedString ("<PARAM id=\"mix\" value=\"1\"/>", 1000) + "</PARAMETERS>") },
+    };
+
+    for (const auto& [name, chunk] : cases)
+    {
+        SCOPED_TRACE (name);
+        processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
+        EXPECT_EQ (ProcessorSnapshot::of (processor), before);
+    }
+
+    // Every cut that ends inside the text leaves the XML unfinished.
+    for (size_t size = 0; size < good.getSize() - 1; ++size)
+    {
+        SCOPED_TRACE ("truncated to " + juce::String ((int) size) + " bytes");
+        processor.setStateInformation (good.getData(), (int) size);
+        ASSERT_EQ (ProcessorSnapshot::of (processor), before);
+    }
+
+    processor.setStateInformation (nullptr, 100);
+    EXPECT_EQ (ProcessorSnapshot::of (processor), before);
+}
+
+TEST_F (HostState, ARestoreDoesNotSuspendProcessing)
+{
+    giveUnusualSettings (processor);
+    const auto chunk = save (processor);
+    VellicorAudioProcessor fresh;
+
+    bool everSuspended = false;
+    ParameterChangeProbe probe (fresh, [&] (const juce::String&) { everSuspended |= fresh.isSuspended(); });
+
+    restore (fresh, chunk);
+
+    EXPECT_GT (probe.changes, 0);
+    EXPECT_FALSE (everSuspended);
+}

@@ -1,0 +1,43 @@
+#include "processor/IncomingParameterState.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+TEST (IncomingParameterState, OnlyFiniteDecimalNumbersAreReadAsValues)
+{
+    struct Case { juce::var stored; std::optional<float> expected; };
+    const Case cases[] {
+        { "3",        3.0f },
+        { "-3.5",     -3.5f },
+        { "+2",       2.0f },
+        { ".5",       0.5f },
+        { "5.",       5.0f },
+        { "1.5e2",    150.0f },
+        { " 4 ",      4.0f },
+        { "120.0",    120.0f },
+        { 7,          7.0f },
+        { 2.25,       2.25f },
+        { "nan",      std::nullopt },
+        { "inf",      std::nullopt },
+        { "-Infinity", std::nullopt },
+        { "1e999",    std::nullopt },
+        { "3e38",     3e38f },
+        { "4e38",     std::nullopt },
+        { "",         std::nullopt },
+        { ".",        std::nullopt },
+        { "1e",       std::nullopt },
+        { "0x10",     std::nullopt },
+        { "3 dB",     std::nullopt },
+        { "1,5",      std::nullopt },
+        { std::numeric_limits<double>::quiet_NaN(), std::nullopt },
+        { std::numeric_limits<double>::infinity(),  std::nullopt },
+        { juce::var(), std::nullopt },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.stored.toString());
+        EXPECT_EQ (readStoredParameterValue (c.stored), c.expected);
+    }
+}

@@ -1,0 +1,327 @@
+#include "presets/PresetManager.h"
+#include "tests/support/ScopedConfigFolder.h"
+#include "tests/support/StringArrayPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace
+{
+    // A preset store in a configuration folder of its own.
+    struct PresetFileStore : ::testing::Test
+    {
+        ScopedConfigFolder config;
+        PresetManager store;
+        const juce::File presets = config.presetsFolder();
+
+        juce::File write (const juce::String& fileName, const juce::String& text) const
+        {
+            const auto file = presets.getChildFile (fileName);
+            EXPECT_TRUE (file.replaceWithText (text, false, false, nullptr));
+            return file;
+        }
+
+        static juce::ValueTree treeWithTight (const juce::String& value)
+        {
+            juce::ValueTree tree ("PARAMETERS");
+            tree.appendChild (juce::ValueTree ("PARAM", { { "id", "tight" }, { "value", value } }), nullptr);
+            return tree;
+        }
+
+        juce::StringArray fileNames() const
+        {
+            juce::StringArray names;
+
+            for (const auto& entry : presets.findChildFiles (juce::File::findFilesAndDirectories, false, "*"))
+                names.add (entry.getFileName());
+
+            names.sort (false);
+            return names;
+        }
+    };
+
+    // Makes every file write of this process beyond a few bytes fail, as a
+    // full disk would, and puts the limit back afterwards.
+    class ScopedFileSizeLimit
+    {
+    public:
+        explicit ScopedFileSizeLimit (rlim_t bytes)
+        {
+            getrlimit (RLIMIT_FSIZE, &previous);
+            previousHandler = std::signal (SIGXFSZ, SIG_IGN);
+            rlimit limited { bytes, previous.rlim_max };
+            setrlimit (RLIMIT_FSIZE, &limited);
+        }
+
+        ~ScopedFileSizeLimit()
+        {
+            setrlimit (RLIMIT_FSIZE, &previous);
+            std::signal (SIGXFSZ, previousHandler);
+        }
+
+    private:
+        rlimit previous {};
+        void (*previousHandler) (int) = nullptr;
+    };
+}
+
+TEST_F (PresetFileStore, ConstructionCreatesThePerVersionFolderAndItsPresetsFolder)
+{
+    EXPECT_EQ (store.getBaseFolder(), config.getFolder().getChildFile ("DrennickAudio/Vellicor/version_1.0.0"));
+    EXPECT_EQ (store.getPresetsFolder(), presets);
+    EXPECT_TRUE (presets.isDirectory());
+}
+
+TEST_F (PresetFileStore, AFileInThePlaceOfThePresetsFolderIsLeftAloneAndSavingFails)
+{
+    ASSERT_TRUE (presets.deleteRecursively());
+    ASSERT_TRUE (presets.replaceWithText ("not a folder"));
+
+    PresetManager other;
+
+    EXPECT_TRUE (other.getUserPresetNames().isEmpty());
+    EXPECT_FALSE (other.savePresetFile ("Lead", treeWithTight ("1")));
+    EXPECT_EQ (presets.loadFileAsString(), "not a folder");
+}
+
+TEST_F (PresetFileStore, PresetFilesLieDirectlyInThePresetsFolderUnderTheirSanitisedNames)
+{
+    for (const auto* name : { "Rock #1", "../../outside", "a/b\\c", "", "..", "." })
+    {
+        SCOPED_TRACE (name);
+        const auto file = store.getPresetFile (name);
+        EXPECT_EQ (file.getParentDirectory(), presets);
+        EXPECT_EQ (file.getFileName(), PresetManager::sanitisePresetName (name) + ".xml");
+    }
+}
+
+TEST_F (PresetFileStore, ListsXmlFilesOnlySortedIgnoringCase)
+{
+    for (const auto* fileName : { "b.xml", "A.xml", "C.xml", "a.b.xml", ".xml", "_under.xml",
+                                  "notes.txt", "LOUD.XML", "abc.xml", "ABC.xml" })
+        write (fileName, "<PARAMETERS/>");
+
+    ASSERT_TRUE (presets.getChildFile ("folder.xml").createDirectory());
+
+    // Upper-cased comparison puts letters before the underscore. This file
+    // system tells names apart by case, so "abc" and "ABC" are two presets,
+    // listed in a fixed order. The directory search matches "*.xml" ignoring
+    // case, so "LOUD.XML" is listed, though its name leads to LOUD.xml.
+    const juce::StringArray expected { ".xml", "A", "a.b", "ABC", "abc", "b", "C", "LOUD", "_under" };
+    EXPECT_EQ (store.getUserPresetNames(), expected);
+}
+
+TEST_F (PresetFileStore, AListedNameWithADotMapsBackToADifferentFile)
+{
+    write ("a.b.xml", "<PARAMETERS/>");
+
+    ASSERT_EQ (store.getUserPresetNames(), juce::StringArray { "a.b" });
+    EXPECT_EQ (store.getPresetFile ("a.b").getFileName(), "ab.xml");
+
+    juce::ValueTree loaded;
+    EXPECT_FALSE (store.loadPresetFile ("a.b", loaded));
+}
+
+TEST_F (PresetFileStore, AMissingPresetsFolderListsNothingAndIsNotCreatedByListing)
+{
+    ASSERT_TRUE (presets.deleteRecursively());
+
+    EXPECT_TRUE (store.getUserPresetNames().isEmpty());
+    EXPECT_FALSE (presets.exists());
+}
+
+TEST_F (PresetFileStore, WritesTheFrameworksDefaultXmlTextByteForByte)
+{
+    juce::ValueTree tree ("PARAMETERS");
+    tree.setProperty ("uiCurrentPresetName", "Crunchy Rhythm", nullptr);
+    tree.setProperty ("uiCurrentPresetIsUser", "1", nullptr);
+    tree.setProperty ("uiCurrentPresetModified", "0", nullptr);
+    tree.appendChild (juce::ValueTree ("PARAM", { { "id", "air" }, { "value", "1.5" } }), nullptr);
+    tree.appendChild (juce::ValueTree ("PARAM", { { "id", "output" }, { "value", "-3.25" } }), nullptr);
+
+    ASSERT_TRUE (store.savePresetFile ("Crunchy Rhythm", tree));
+
+    // Attributes wrap once the ones written pass 60 characters, the next one
+    // standing under the first; two spaces per level; CR LF after every line.
+    const char* expected =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+        "\r\n"
+        "<PARAMETERS uiCurrentPresetName=\"Crunchy Rhythm\" uiCurrentPresetIsUser=\"1\"\r\n"
+        "            uiCurrentPresetModified=\"0\">\r\n"
+        "  <PARAM id=\"air\" value=\"1.5\"/>\r\n"
+        "  <PARAM id=\"output\" value=\"-3.25\"/>\r\n"
+        "</PARAMETERS>\r\n";
+
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE (presets.getChildFile ("Crunchy Rhythm.xml").loadFileAsData (bytes));
+    EXPECT_EQ (bytes.toString(), juce::String (expected));
+    EXPECT_EQ (bytes.getSize(), std::strlen (expected));
+}
+
+TEST_F (PresetFileStore, SavingOverAnExistingPresetReplacesItsFile)
+{
+    ASSERT_TRUE (store.savePresetFile ("Lead", treeWithTight ("1")));
+    ASSERT_TRUE (store.savePresetFile ("Lead", treeWithTight ("2")));
+
+    juce::ValueTree loaded;
+    ASSERT_TRUE (store.loadPresetFile ("Lead", loaded));
+    EXPECT_EQ (loaded.getChild (0).getProperty ("value").toString(), "2");
+    EXPECT_EQ (fileNames(), juce::StringArray { "Lead.xml" });
+}
+
+TEST_F (PresetFileStore, AFailedSaveLeavesTheOldFileIntactAndNoTemporaryFileBehind)
+{
+    ASSERT_TRUE (store.savePresetFile ("Lead", treeWithTight ("1")));
+    const auto before = presets.getChildFile ("Lead.xml").loadFileAsString();
+
+    juce::ValueTree bigger ("PARAMETERS");
+
+    for (int i = 0; i < 50; ++i)
+        bigger.appendChild (juce::ValueTree ("PARAM", { { "id", "p" + juce::String (i) }, { "value", "0" } }), nullptr);
+
+    {
+        const ScopedFileSizeLimit diskAlmostFull (64);
+        EXPECT_FALSE (store.savePresetFile ("Lead", bigger));
+    }
+
+    EXPECT_EQ (presets.getChildFile ("Lead.xml").loadFileAsString(), before);
+    EXPECT_EQ (fileNames(), juce::StringArray { "Lead.xml" });
+}
+
+TEST_F (PresetFileStore, SavingOntoAFolderOfThePresetsNameFailsAndKeepsTheFolder)
+{
+    const auto folder = presets.getChildFile ("Lead.xml");
+    ASSERT_TRUE (folder.getChildFile ("keep.txt").create());
+
+    EXPECT_FALSE (store.savePresetFile ("Lead", treeWithTight ("1")));
+    EXPECT_TRUE (folder.getChildFile ("keep.txt").existsAsFile());
+    EXPECT_EQ (fileNames(), juce::StringArray { "Lead.xml" });
+}
+
+TEST_F (PresetFileStore, AnInvalidTreeIsNotSaved)
+{
+    EXPECT_FALSE (store.savePresetFile ("Lead", juce::ValueTree()));
+    EXPECT_FALSE (presets.getChildFile ("Lead.xml").exists());
+}
+
+TEST_F (PresetFileStore, LoadsAnyWellFormedDocumentAndRefusesEverythingElse)
+{
+    struct Case { const char* name; juce::MemoryBlock content; bool loads; };
+
+    const auto text = [] (const char* t) { return juce::MemoryBlock (t, std::strlen (t)); };
+
+    juce::MemoryBlock binary (4096);
+    juce::Random random (99);
+    for (size_t i = 0; i < binary.getSize(); ++i)
+        binary[i] = static_cast<char> (random.nextInt (256));
+
+    const juce::String huge = "<PARAMETERS note=\"" + juce::String::repeatedString ("x", (int) PresetManager::maximumPresetFileSize) + "\"/>";
+
+    const auto deep = juce::String::repeatedString ("<a>", 200000) + juce::String::repeatedString ("</a>", 200000);
+
+    const Case cases[] {
+        { "preset",               text ("<PARAMETERS><PARAM id=\"tight\" value=\"1\"/></PARAMETERS>"), true },
+        { "foreign root",         text ("<SOMETHINGELSE a=\"1\"/>"),                                  true },
+        { "declaration and root", text ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<PARAMETERS/>\r\n"), true },
+        { "empty",                text (""),                                                          false },
+        { "blanks only",          text ("  \r\n  "),                                                  false },
+        { "truncated",            text ("<PARAMETERS><PARAM id=\"tight\" value=\"1\"/></PARAME"),     false },
+        { "unclosed root",        text ("<PARAMETERS><PARAM id=\"tight\" value=\"1\"/>"),             false },
+        { "declaration only",     text ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),                false },
+        { "plain text",           text ("Rock Stack, tight 3"),                                       false },
+        { "binary",               binary,                                                             false },
+        { "huge",                 juce::MemoryBlock (huge.toRawUTF8(), huge.getNumBytesAsUTF8()),     false },
+        { "deeply nested",        juce::MemoryBlock (deep.toRawUTF8(), deep.getNumBytesAsUTF8()),     false },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        ASSERT_TRUE (presets.getChildFile ("Case.xml").replaceWithData (c.content.getData(), c.content.getSize()));
+
+        auto loaded = juce::ValueTree ("UNTOUCHED");
+        EXPECT_EQ (store.loadPresetFile ("Case", loaded), c.loads);
+        EXPECT_EQ (loaded.hasType ("UNTOUCHED"), ! c.loads);
+    }
+}
+
+TEST_F (PresetFileStore, AMissingFileOrAFolderOfThatNameDoesNotLoad)
+{
+    ASSERT_TRUE (presets.getChildFile ("Folder.xml").createDirectory());
+    juce::ValueTree loaded;
+
+    EXPECT_FALSE (store.loadPresetFile ("Missing", loaded));
+    EXPECT_FALSE (store.loadPresetFile ("Folder", loaded));
+    EXPECT_FALSE (loaded.isValid());
+}
+
+TEST_F (PresetFileStore, ADocumentTypeDeclarationCannotPullOtherFilesIn)
+{
+    write ("secret.dtd", "<!ENTITY secret \"from another file\">");
+    write ("Sneaky.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE PARAMETERS SYSTEM \"secret.dtd\">\n"
+                         "<PARAMETERS note=\"&secret;\"/>");
+
+    juce::ValueTree loaded;
+
+    if (store.loadPresetFile ("Sneaky", loaded))
+    {
+        EXPECT_FALSE (loaded.getProperty ("note").toString().contains ("from another file"));
+    }
+}
+
+TEST_F (PresetFileStore, DeletesOnlyAnExistingFile)
+{
+    write ("Lead.xml", "<PARAMETERS/>");
+    ASSERT_TRUE (presets.getChildFile ("Folder.xml").createDirectory());
+
+    EXPECT_FALSE (store.deletePresetFile ("Missing"));
+    EXPECT_FALSE (store.deletePresetFile ("Folder"));
+    EXPECT_TRUE (store.deletePresetFile ("Lead"));
+    EXPECT_FALSE (store.deletePresetFile ("Lead"));
+    EXPECT_EQ (fileNames(), juce::StringArray { "Folder.xml" });
+}
+
+TEST_F (PresetFileStore, RenameRefusesAndMovesNothingUnlessTheOldFileExistsAndTheNewNameIsFree)
+{
+    struct Case { const char* name; juce::String oldName, newName; };
+    const Case refusals[] {
+        { "old file missing",          "Missing", "Fresh" },
+        { "new name blank",            "abc",     "   " },
+        { "new name empty",            "abc",     "" },
+        { "new file exists",           "abc",     "Taken" },
+        { "new name maps to old file", "abc",     "abc#" },
+        { "new name is a folder",      "abc",     "Folder" },
+    };
+
+    write ("abc.xml", "abc");
+    write ("Taken.xml", "taken");
+    ASSERT_TRUE (presets.getChildFile ("Folder.xml").createDirectory());
+    const auto before = fileNames();
+
+    for (const auto& c : refusals)
+    {
+        SCOPED_TRACE (c.name);
+        EXPECT_FALSE (store.renamePresetFile (c.oldName, c.newName));
+        EXPECT_EQ (fileNames(), before);
+        EXPECT_EQ (presets.getChildFile ("abc.xml").loadFileAsString(), "abc");
+        EXPECT_EQ (presets.getChildFile ("Taken.xml").loadFileAsString(), "taken");
+    }
+}
+
+TEST_F (PresetFileStore, RenameMovesTheFileToTheSanitisedNewName)
+{
+    write ("abc.xml", "abc");
+
+    // The new name is trimmed only for the blank test; "???" maps to Preset.
+    ASSERT_TRUE (store.renamePresetFile ("abc", "???"));
+    EXPECT_EQ (fileNames(), juce::StringArray { "Preset.xml" });
+
+    // On a file system that tells names apart by case, a change of case
+    // alone is a rename to a free name.
+    write ("abc.xml", "abc");
+    ASSERT_TRUE (store.renamePresetFile ("abc", "ABC"));
+    EXPECT_EQ (fileNames(), (juce::StringArray { "ABC.xml", "Preset.xml" }));
+    EXPECT_EQ (presets.getChildFile ("ABC.xml").loadFileAsString(), "abc");
+}
