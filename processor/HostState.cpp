@@ -28,8 +28,17 @@ namespace
         if (length <= 0)
             return nullptr;
 
-        return parseStoredXmlDocument (juce::String::fromUTF8 (static_cast<const char*> (data) + 8,
-                                                                 juce::jmin (sizeInBytes - 8, length)));
+        const auto* text = static_cast<const char*> (data) + 8;
+        const auto textBytes = juce::jmin (sizeInBytes - 8, length);
+
+        // fromUTF8 takes the bytes on trust, and the parser then steps past
+        // the end of the text when a multi-byte sequence is cut short there.
+        // A chunk this processor saved is always valid UTF-8, so refusing
+        // other text loses nothing.
+        if (! juce::CharPointer_UTF8::isValidString (text, textBytes))
+            return nullptr;
+
+        return parseStoredXmlDocument (juce::String::fromUTF8 (text, textBytes));
     }
 }
 

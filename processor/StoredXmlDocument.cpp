@@ -1,5 +1,9 @@
 #include "processor/StoredXmlDocument.h"
 
+#include <juce_data_structures/juce_data_structures.h>
+
+#include <set>
+
 namespace
 {
     // Every element opens with '<' not followed by '/', so this count bounds
@@ -15,6 +19,23 @@ namespace
 
         return false;
     }
+
+    // Checked on the value tree the document becomes, whose properties can be
+    // visited by index in constant time; the nesting is already bounded.
+    bool repeatsAPropertyName (const juce::ValueTree& tree)
+    {
+        std::set<juce::String> names;
+
+        for (int i = 0; i < tree.getNumProperties(); ++i)
+            if (! names.insert (tree.getPropertyName (i).toString()).second)
+                return true;
+
+        for (const auto& child : tree)
+            if (repeatsAPropertyName (child))
+                return true;
+
+        return false;
+    }
 }
 
 std::unique_ptr<juce::XmlElement> parseStoredXmlDocument (const juce::String& text)
@@ -25,5 +46,10 @@ std::unique_ptr<juce::XmlElement> parseStoredXmlDocument (const juce::String& te
     if (mayOpenMoreElementsThan (text, StoredXmlDocument::maximumElements))
         return nullptr;
 
-    return juce::parseXML (text);
+    auto root = juce::parseXML (text);
+
+    if (root != nullptr && repeatsAPropertyName (juce::ValueTree::fromXml (*root)))
+        return nullptr;
+
+    return root;
 }

@@ -16,6 +16,10 @@
 //   overflow a thread's stack and take the host down with the plug-in. A
 //   stored state holds a dozen elements, so text that could open more than
 //   maximumElements of them is refused before parsing.
+// - An attribute given twice on one element, which XML forbids but the
+//   parser keeps. A value tree made from it keeps both: readers take the
+//   first, while writing the tree out keeps the last, so every later save
+//   would store values the plug-in never used.
 std::unique_ptr<juce::XmlElement> parseStoredXmlDocument (const juce::String& text);
 
 namespace StoredXmlDocument

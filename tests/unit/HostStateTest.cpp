@@ -212,6 +212,12 @@ TEST_F (HostState, AChunkThatCannotBeReadChangesNothing)
     juce::MemoryBlock randomAfterHeader (random);
     randomAfterHeader.copyFrom (good.getData(), 0, 8);
 
+    // The text ends in a character cut short: its first byte announces three
+    // more, and only '>' and the end follow. Parsed as it stands, the text is
+    // read past its end.
+    auto cutCharacter = chunkOf ("<PARAMETERS><PARAM id=\"mix\" value=\"1\"/>x>");
+    cutCharacter[cutCharacter.getSize() - 3] = static_cast<char> (0xf6);
+
     const std::pair<const char*, juce::MemoryBlock> cases[] {
         { "empty",                 juce::MemoryBlock() },
         { "header only",           prefix (8) },
@@ -223,6 +229,8 @@ TEST_F (HostState, AChunkThatCannotBeReadChangesNothing)
         { "declaration only",      chunkOf ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") },
         { "random bytes",          random },
         { "random after a header", randomAfterHeader },
+        { "text ending in a cut character", cutCharacter },
+        { "an attribute given twice", chunkOf ("<PARAMETERS><PARAM id=\"mix\" value=\"1\" value=\"2\"/></PARAMETERS>") },
         { "nested deeper than any stack", chunkOf ("<PARAMETERS>" + nested (200000) + "</PARAMETERS>") },
         { "more elements than a state has", chunkOf ("<PARAMETERS>" + juce::String::repeatedString ("<PARAM id=\"mix\" value=\"1\"/>", 1000) + "</PARAMETERS>") },
     };
