@@ -1,6 +1,5 @@
 #include "processor/VellicorAudioProcessor.h"
 #include "processor/OutputStages.h"
-#include "processor/ParameterIds.h"
 #include "processor/RoomReverbSettings.h"
 
 #include <algorithm>
@@ -9,16 +8,6 @@ namespace
 {
     constexpr double toneRampSeconds = 0.03;
     constexpr double spaceRampSeconds = 0.04;
-
-    // Looks the id up as a plain string reference: building a juce::String
-    // (as getParameterValue's callers do) would allocate on the audio thread.
-    float rawValue (const juce::AudioProcessorValueTreeState& tree, const char* id)
-    {
-        if (auto* value = tree.getRawParameterValue (id))
-            return value->load();
-
-        return 0.0f;
-    }
 }
 
 void VellicorAudioProcessor::prepareToPlay (double sampleRate, int)
@@ -28,7 +17,7 @@ void VellicorAudioProcessor::prepareToPlay (double sampleRate, int)
     resetDspState();
 
     // Start from the present settings, so nothing ramps up from 0 when playback starts.
-    const auto present = readParameterTargets();
+    const auto present = chainParameterSources.read();
     const auto start = [sampleRate] (juce::SmoothedValue<float>& smoother, double rampSeconds, float value)
     {
         smoother.reset (sampleRate, rampSeconds);
@@ -59,7 +48,7 @@ void VellicorAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juc
     for (auto channel = numIn; channel < numOut; ++channel)
         buffer.clear (channel, 0, numSamples);
 
-    const auto targets = readParameterTargets();
+    const auto targets = chainParameterSources.read();
     setSmootherTargets (targets);
     applyRoomToReverb (targets.room);
 
@@ -67,9 +56,14 @@ void VellicorAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juc
     auto* left = numIn >= 1 ? buffer.getWritePointer (0) : nullptr;
     auto* right = numIn >= 2 ? buffer.getWritePointer (1) : nullptr;
 
+    // With no ramp under way every smoother would return its target all block
+    // long, so the targets stand in for them.
+    const auto steady = ! anySmootherRamping();
+
     for (int i = 0; i < numSamples; ++i)
     {
-        const auto s = nextSmoothedSettings();
+        const auto s = steady ? targets : nextSmoothedSettings();
+        const auto& weights = toneWeights.follow (s.tight, s.body, s.bite, s.fizz, s.air, s.room);
 
         // A missing left channel reads as silence, a missing right one as the left input.
         const auto inL = left != nullptr ? left[i] : 0.0f;
@@ -77,8 +71,8 @@ void VellicorAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juc
 
         // The right-hand side always runs its own filter set, even with one
         // input channel, so neither side steps the other's filter state.
-        auto l = processChannelSample (inL, 0, s.tight, s.body, s.bite, s.fizz, s.air, s.room);
-        auto r = processChannelSample (inR, 1, s.tight, s.body, s.bite, s.fizz, s.air, s.room);
+        auto l = processChannelSample (inL, 0, weights);
+        auto r = processChannelSample (inR, 1, weights);
 
         reverb.processStereo (&l, &r, 1);
 
@@ -111,21 +105,26 @@ void VellicorAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juc
     publishMeters (meters, numIn, numSamples);
 }
 
-ChainSettings VellicorAudioProcessor::readParameterTargets() const
+float VellicorAudioProcessor::processChannelSample (float x, int filterSet, float tight, float body,
+                                                    float bite, float fizz, float air, float room)
 {
-    ChainSettings targets;
-    targets.tight = rawValue (parameters, ParameterIds::tight);
-    targets.body = rawValue (parameters, ParameterIds::body);
-    targets.bite = rawValue (parameters, ParameterIds::bite);
-    targets.fizz = rawValue (parameters, ParameterIds::fizz);
-    targets.air = rawValue (parameters, ParameterIds::air);
-    targets.width = rawValue (parameters, ParameterIds::width) * 0.01f;
-    targets.room = rawValue (parameters, ParameterIds::room) * 0.01f;
-    targets.mix = rawValue (parameters, ParameterIds::mix) * 0.01f;
-    targets.outputGain = juce::Decibels::decibelsToGain (rawValue (parameters, ParameterIds::output));
-    // The rule of isPowerOn, read without building a String.
-    targets.power = rawValue (parameters, ParameterIds::power) >= 0.5f ? 1.0f : 0.0f;
-    return targets;
+    return processChannelSample (x, static_cast<size_t> (juce::jlimit (0, 1, filterSet)),
+                                 toneWeights.follow (tight, body, bite, fizz, air, room));
+}
+
+// The two channel stages of a sample share their weights, so processBlock
+// derives them once per sample and comes in here. Kept beside processBlock so
+// that the compiler can fold it into the sample loop.
+float VellicorAudioProcessor::processChannelSample (float x, size_t filterSet, const ChannelToneStage::Weights& weights)
+{
+    ChannelToneStage::Bands bands;
+    bands.low = tightFilters[filterSet].processSample (x);
+    bands.upper = fizzFilters[filterSet].processSample (x);
+    bands.lowMids = bodyFilters[filterSet].processSample (x);
+    bands.upperMids = biteFilters[filterSet].processSample (x);
+    bands.top = airFilters[filterSet].processSample (x);
+
+    return ChannelToneStage::process (x, bands, weights);
 }
 
 void VellicorAudioProcessor::setSmootherTargets (const ChainSettings& targets)
@@ -158,6 +157,16 @@ ChainSettings VellicorAudioProcessor::nextSmoothedSettings()
     s.outputGain = outputGainSmoother.getNextValue();
     s.power = powerSmoother.getNextValue();
     return s;
+}
+
+bool VellicorAudioProcessor::anySmootherRamping() const
+{
+    for (const auto* smoother : { &tightSmoother, &bodySmoother, &biteSmoother, &fizzSmoother, &airSmoother,
+                                  &widthSmoother, &roomSmoother, &mixSmoother, &outputGainSmoother, &powerSmoother })
+        if (smoother->isSmoothing())
+            return true;
+
+    return false;
 }
 
 void VellicorAudioProcessor::applyRoomToReverb (float room)

@@ -9,9 +9,6 @@ namespace ChannelToneStage
 {
     namespace
     {
-        // -10 dB: sets the stage's level.
-        constexpr float stageLevel = 0.316227766f;
-
         float decibelsToGain (float decibels)
         {
             return juce::Decibels::decibelsToGain (decibels);
@@ -55,60 +52,34 @@ namespace ChannelToneStage
         return w;
     }
 
-    float shapeLowBand (float low, float tight)
+    const Weights& WeightsCache::refresh (const Inputs& next)
     {
-        const auto t = juce::jlimit (-1.0f, 1.0f, tight / 12.0f);
-        const auto tp = std::max (t, 0.0f);
-        const auto tn = std::min (t, 0.0f);
+        if (! primed || next.body != last.body)
+            weights.body = bodyWeight (next.body);
 
-        return (std::tanh ((1.0f + 2.2f * tp) * low) - low) * (0.1f + 0.18f * tp)
-             + (1.0f - 0.34f * tp) * low
-             + 0.24f * tn * low;
-    }
+        if (! primed || next.bite != last.bite)
+            weights.bite = biteWeight (next.bite);
 
-    float mixBands (float x, const Bands& b, const Weights& w)
-    {
-        auto y = x - b.low + shapeLowBand (b.low, w.tight);
-        y += w.body * b.lowMids;
-        y += w.bite * b.upperMids;
-
-        // Either sign of Fizz takes the high bands down, never up.
-        y += -0.6f * w.fizzAbove * b.upper - 0.28f * w.fizzAbove * b.top
-             + 0.34f * w.fizzBelow * b.upper + 0.22f * w.fizzBelow * b.top;
-
-        // Air moves the top band both ways; only lifting it also lifts the upper band.
-        y += 0.54f * w.air * b.top + 0.18f * w.airAbove * b.upper;
-        return y;
-    }
-
-    float saturate (float y, const Weights& w)
-    {
-        return stageLevel * std::tanh (w.drive * y) / w.driveCeiling;
-    }
-
-    const Weights& WeightsCache::follow (float tight, float body, float bite, float fizz, float air, float room)
-    {
-        if (! primed || body != lastBody)
-            weights.body = bodyWeight (body);
-
-        if (! primed || bite != lastBite)
-            weights.bite = biteWeight (bite);
-
-        if (! primed || bite != lastBite || room != lastRoom)
+        if (! primed || next.bite != last.bite || next.room != last.room)
         {
-            weights.drive = driveFor (bite, room);
+            weights.drive = driveFor (next.bite, next.room);
             weights.driveCeiling = driveCeilingFor (weights.drive);
         }
 
-        weights.tight = tight;
-        weights.fizzAbove = std::max (fizz, 0.0f) / 12.0f;
-        weights.fizzBelow = std::min (fizz, 0.0f) / 12.0f;
-        weights.air = air / 12.0f;
-        weights.airAbove = std::max (air, 0.0f) / 12.0f;
+        if (! primed || next.fizz != last.fizz)
+        {
+            weights.fizzAbove = std::max (next.fizz, 0.0f) / 12.0f;
+            weights.fizzBelow = std::min (next.fizz, 0.0f) / 12.0f;
+        }
 
-        lastBody = body;
-        lastBite = bite;
-        lastRoom = room;
+        if (! primed || next.air != last.air)
+        {
+            weights.air = next.air / 12.0f;
+            weights.airAbove = std::max (next.air, 0.0f) / 12.0f;
+        }
+
+        weights.tight = next.tight;
+        last = next;
         primed = true;
         return weights;
     }

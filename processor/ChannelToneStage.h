@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 // The maths of one channel's tone stage for one sample, apart from the filters
 // that feed it: the input sample and its five bands go in, one shaped and
 // driven sample comes out. Everything here is pure so that the figures the
@@ -39,33 +42,76 @@ namespace ChannelToneStage
     // The straightforward derivation, every value computed afresh.
     Weights weightsFor (float tight, float body, float bite, float fizz, float air, float room);
 
+    // The per-sample functions below are defined inline: they run twice for
+    // every sample, inside the audio thread's loop.
+
     // Replaces the low band: Tight above 0 drives it into tanh and lowers the
     // clean part, below 0 takes up to a quarter of it away. Tight saturates at ±12.
-    float shapeLowBand (float low, float tight);
+    inline float shapeLowBand (float low, float tight)
+    {
+        const auto t = std::clamp (tight / 12.0f, -1.0f, 1.0f);
+        const auto tp = std::max (t, 0.0f);
+        const auto tn = std::min (t, 0.0f);
+
+        return (std::tanh ((1.0f + 2.2f * tp) * low) - low) * (0.1f + 0.18f * tp)
+             + (1.0f - 0.34f * tp) * low
+             + 0.24f * tn * low;
+    }
 
     // The input with its bands reweighted, before the saturator.
-    float mixBands (float x, const Bands& bands, const Weights& weights);
+    inline float mixBands (float x, const Bands& b, const Weights& w)
+    {
+        auto y = x - b.low + shapeLowBand (b.low, w.tight);
+        y += w.body * b.lowMids;
+        y += w.bite * b.upperMids;
+
+        // Either sign of Fizz takes the high bands down, never up.
+        y += -0.6f * w.fizzAbove * b.upper - 0.28f * w.fizzAbove * b.top
+             + 0.34f * w.fizzBelow * b.upper + 0.22f * w.fizzBelow * b.top;
+
+        // Air moves the top band both ways; only lifting it also lifts the upper band.
+        y += 0.54f * w.air * b.top + 0.18f * w.airAbove * b.upper;
+        return y;
+    }
 
     // The normalised tanh saturator: slope 10^-0.5 * drive / tanh(drive) for
-    // small signals, ceiling 10^-0.5 / tanh(drive).
-    float saturate (float y, const Weights& weights);
+    // small signals, ceiling 10^-0.5 / tanh(drive). 10^-0.5 (-10 dB) sets the
+    // stage's level.
+    inline float saturate (float y, const Weights& w)
+    {
+        return 0.316227766f * std::tanh (w.drive * y) / w.driveCeiling;
+    }
 
     inline float process (float x, const Bands& bands, const Weights& weights)
     {
         return saturate (mixBands (x, bands, weights), weights);
     }
 
-    // Gives the same weights as weightsFor, but only evaluates the power and
-    // tanh terms again when the settings they depend on have moved: with
-    // steady settings that is never, and a ramp touches only its own terms.
+    // Gives the same weights as weightsFor, but only evaluates a term again
+    // when a setting it depends on has moved: with steady settings nothing is
+    // recomputed, and a ramp touches only its own terms.
     class WeightsCache
     {
     public:
-        const Weights& follow (float tight, float body, float bite, float fizz, float air, float room);
+        const Weights& follow (float tight, float body, float bite, float fizz, float air, float room)
+        {
+            if (primed && tight == last.tight && body == last.body && bite == last.bite
+                && fizz == last.fizz && air == last.air && room == last.room)
+                return weights;
+
+            return refresh ({ tight, body, bite, fizz, air, room });
+        }
 
     private:
+        struct Inputs
+        {
+            float tight, body, bite, fizz, air, room;
+        };
+
+        const Weights& refresh (const Inputs& next);
+
         Weights weights;
-        float lastBody = 0.0f, lastBite = 0.0f, lastRoom = 0.0f;
+        Inputs last {};
         bool primed = false;
     };
 }

@@ -12,8 +12,8 @@
 //   truncated state would load as an empty one. A complete document ends
 //   with '>' (after trailing whitespace); text that does not is refused.
 // - Deep nesting. The parser, the tree conversion and the element's
-//   destructor all recurse once per level, and some ten thousand levels
-//   overflow a thread's stack and take the host down with the plug-in. A
+//   destructor all recurse once per level; a few thousand levels overflow a
+//   one-megabyte thread stack and take the host down with the plug-in. A
 //   stored state holds a dozen elements, so text that could open more than
 //   maximumElements of them is refused before parsing.
 // - An attribute given twice on one element, which XML forbids but the
@@ -24,5 +24,5 @@ std::unique_ptr<juce::XmlElement> parseStoredXmlDocument (const juce::String& te
 
 namespace StoredXmlDocument
 {
-    inline constexpr int maximumElements = 1000;
+    inline constexpr int maximumElements = 256;
 }

@@ -33,22 +33,6 @@ void VellicorAudioProcessor::resetDspState()
     reverb.reset();
 }
 
-float VellicorAudioProcessor::processChannelSample (float x, int filterSet, float tight, float body,
-                                                    float bite, float fizz, float air, float room)
-{
-    const auto set = static_cast<size_t> (juce::jlimit (0, 1, filterSet));
-    const auto& weights = toneWeights.follow (tight, body, bite, fizz, air, room);
-
-    ChannelToneStage::Bands bands;
-    bands.low = tightFilters[set].processSample (x);
-    bands.upper = fizzFilters[set].processSample (x);
-    bands.lowMids = bodyFilters[set].processSample (x);
-    bands.upperMids = biteFilters[set].processSample (x);
-    bands.top = airFilters[set].processSample (x);
-
-    return ChannelToneStage::process (x, bands, weights);
-}
-
 float VellicorAudioProcessor::shapeLowBand (float lowBand, float tight)
 {
     return ChannelToneStage::shapeLowBand (lowBand, tight);

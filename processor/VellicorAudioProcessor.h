@@ -7,6 +7,7 @@
 #include "presets/PresettableProcessor.h"
 
 #include "processor/BlockMeters.h"
+#include "processor/ChainParameterSources.h"
 #include "processor/ChainSettings.h"
 #include "processor/ChannelToneStage.h"
 
@@ -106,12 +107,14 @@ private:
 
     // Derived tone weights, recomputed only when a smoothed setting moves.
     ChannelToneStage::WeightsCache toneWeights;
+    ChainParameterSources chainParameterSources { parameters };
 
     void updateFilterCoefficients();
     void resetDspState();
-    ChainSettings readParameterTargets() const;
     void setSmootherTargets (const ChainSettings& targets);
     ChainSettings nextSmoothedSettings();
+    bool anySmootherRamping() const;
+    float processChannelSample (float x, size_t filterSet, const ChannelToneStage::Weights& weights);
     void applyRoomToReverb (float room);
     void publishMeters (const BlockMeters& block, int numInputChannels, int numSamples);
 
