@@ -57,13 +57,17 @@ void VellicorAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juc
     auto* right = numIn >= 2 ? buffer.getWritePointer (1) : nullptr;
 
     // With no ramp under way every smoother would return its target all block
-    // long, so the targets stand in for them.
+    // long, so the targets and their tone weights stand in for them.
     const auto steady = ! anySmootherRamping();
+    const auto steadyWeights = steady ? toneWeights.follow (targets.tight, targets.body, targets.bite,
+                                                            targets.fizz, targets.air, targets.room)
+                                      : ChannelToneStage::Weights {};
 
     for (int i = 0; i < numSamples; ++i)
     {
         const auto s = steady ? targets : nextSmoothedSettings();
-        const auto& weights = toneWeights.follow (s.tight, s.body, s.bite, s.fizz, s.air, s.room);
+        const auto weights = steady ? steadyWeights
+                                    : toneWeights.follow (s.tight, s.body, s.bite, s.fizz, s.air, s.room);
 
         // A missing left channel reads as silence, a missing right one as the left input.
         const auto inL = left != nullptr ? left[i] : 0.0f;
@@ -113,8 +117,8 @@ float VellicorAudioProcessor::processChannelSample (float x, int filterSet, floa
 }
 
 // The two channel stages of a sample share their weights, so processBlock
-// derives them once per sample and comes in here. Kept beside processBlock so
-// that the compiler can fold it into the sample loop.
+// derives them once per sample and comes in here. Defined beside its only
+// caller, processBlock, so that it can be inlined into the sample loop.
 float VellicorAudioProcessor::processChannelSample (float x, size_t filterSet, const ChannelToneStage::Weights& weights)
 {
     ChannelToneStage::Bands bands;

@@ -114,7 +114,7 @@ private:
     void setSmootherTargets (const ChainSettings& targets);
     ChainSettings nextSmoothedSettings();
     bool anySmootherRamping() const;
-    float processChannelSample (float x, size_t filterSet, const ChannelToneStage::Weights& weights);
+    forcedinline float processChannelSample (float x, size_t filterSet, const ChannelToneStage::Weights& weights);
     void applyRoomToReverb (float room);
     void publishMeters (const BlockMeters& block, int numInputChannels, int numSamples);
 
