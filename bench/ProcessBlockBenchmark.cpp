@@ -1,6 +1,7 @@
 #include "bench/ChainFloor.h"
 #include "processor/ParameterIds.h"
 #include "processor/VellicorAudioProcessor.h"
+#include "tests/support/ScopedConfigFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_events/juce_events.h>
@@ -157,6 +158,8 @@ BENCHMARK (processBlockEverySettingMoving)->Arg (64)->Arg (512)->UseManualTime()
 
 int main (int argc, char** argv)
 {
+    // A benchmark run leaves the user's preset folder alone.
+    ScopedConfigFolder configFolder;
     // The processor's parameter tree starts a timer, which wants the framework up.
     juce::ScopedJuceInitialiser_GUI framework;
 

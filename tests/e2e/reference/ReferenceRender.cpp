@@ -1,4 +1,5 @@
 #include "processor/VellicorAudioProcessor.h"
+#include "tests/support/ScopedConfigFolder.h"
 
 #include <juce_events/juce_events.h>
 
@@ -26,6 +27,8 @@ int main (int argc, char** argv)
     if (argc < 6)
         return fail ("usage: <rate> <channels> <block size> <input> <output> [id=value ...]");
 
+    // A reference render leaves the user's preset folder alone.
+    ScopedConfigFolder configFolder;
     juce::ScopedJuceInitialiser_GUI framework;
 
     const auto rate = juce::String (argv[1]).getDoubleValue();
