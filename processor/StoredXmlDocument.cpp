@@ -20,6 +20,28 @@ namespace
         return false;
     }
 
+    // The parser skips a processing instruction ("<?...?>") between elements,
+    // but one that text follows inside an element sends it round the same
+    // characters for ever. Stored state holds none but the XML declaration
+    // at its start, so any other is refused.
+    bool holdsAProcessingInstruction (const juce::String& text)
+    {
+        auto rest = text.trimStart();
+
+        if (rest.startsWith ("<?xml"))
+        {
+            const auto declarationEnd = rest.indexOf ("?>");
+
+            // An unterminated declaration is the parser's to refuse.
+            if (declarationEnd < 0)
+                return false;
+
+            rest = rest.substring (declarationEnd + 2);
+        }
+
+        return rest.contains ("<?");
+    }
+
     // Checked on the value tree the document becomes, whose properties can be
     // visited by index in constant time; the nesting is already bounded.
     bool repeatsAPropertyName (const juce::ValueTree& tree)
@@ -44,6 +66,9 @@ std::unique_ptr<juce::XmlElement> parseStoredXmlDocument (const juce::String& te
         return nullptr;
 
     if (mayOpenMoreElementsThan (text, StoredXmlDocument::maximumElements))
+        return nullptr;
+
+    if (holdsAProcessingInstruction (text))
         return nullptr;
 
     auto root = juce::parseXML (text);

@@ -16,6 +16,9 @@
 //   one-megabyte thread stack and take the host down with the plug-in. A
 //   stored state holds a dozen elements, so text that could open more than
 //   maximumElements of them is refused before parsing.
+// - A processing instruction other than the declaration at the start. The
+//   parser loops for ever on one that text follows inside an element, which
+//   would freeze the host.
 // - An attribute given twice on one element, which XML forbids but the
 //   parser keeps. A value tree made from it keeps both: readers take the
 //   first, while writing the tree out keeps the last, so every later save

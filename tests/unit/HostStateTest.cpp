@@ -230,6 +230,7 @@ TEST_F (HostState, AChunkThatCannotBeReadChangesNothing)
         { "random bytes",          random },
         { "random after a header", randomAfterHeader },
         { "text ending in a cut character", cutCharacter },
+        { "a processing instruction inside the root", chunkOf ("<PARAMETERS><?x?>text</PARAMETERS>") },
         { "an attribute given twice", chunkOf ("<PARAMETERS><PARAM id=\"mix\" value=\"1\" value=\"2\"/></PARAMETERS>") },
         { "nested deeper than any stack", chunkOf ("<PARAMETERS>" + nested (200000) + "</PARAMETERS>") },
         { "more elements than a state has", chunkOf ("<PARAMETERS>" + juce::String::repeatedString ("<PARAM id=\"mix\" value=\"1\"/>", 1000) + "</PARAMETERS>") },
