@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets in build-fuzz (clang; the whole shared code,
+# framework included, instrumented with AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs each for a bounded time on a copy of
+# its seed corpus, so the repository is left as it was. Fails on any crash,
+# leak, hang, memory blow-up or sanitizer report; the input that caused it is
+# kept in build-fuzz/fuzz-artifacts/.
+#
+#   scripts/run-fuzzers.sh [seconds per fuzzer]     (default 30)
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build-fuzz"
+seconds="${1:-30}"
+fuzzers=(VellicorStateChunkFuzzer VellicorPresetFileFuzzer)
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DVELLICOR_BUILD_FUZZERS=ON
+cmake --build "$build" --target "${fuzzers[@]}" -j "$(nproc)"
+
+# Each fuzzer also makes a config folder of its own below TMPDIR; neither
+# may ever reach the real one.
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+export XDG_CONFIG_HOME="$scratch/config"
+export TMPDIR="$scratch/tmp"
+mkdir -p "$XDG_CONFIG_HOME" "$TMPDIR"
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+
+artifacts="$build/fuzz-artifacts"
+logs="$build/fuzz-logs"
+rm -rf "$artifacts" "$logs"
+mkdir -p "$artifacts" "$logs"
+
+failed=0
+for fuzzer in "${fuzzers[@]}"; do
+    corpus="$scratch/corpus/$fuzzer"
+    mkdir -p "$corpus"
+    cp "$root/tests/fuzz/corpus/$fuzzer/"* "$corpus/"
+    log="$logs/$fuzzer.log"
+
+    echo "== $fuzzer: ${seconds} s"
+    if (cd "$scratch" && "$build/tests/fuzz/$fuzzer" \
+            -max_total_time="$seconds" -timeout=10 -rss_limit_mb=3072 \
+            -artifact_prefix="$artifacts/$fuzzer-" -print_final_stats=1 \
+            "$corpus") >"$log" 2>&1; then
+        grep -E "^Done|stat::number_of_executed_units|stat::peak_rss_mb" "$log" || true
+    else
+        tail -n 80 "$log"
+        echo "== $fuzzer FAILED: reproduce with $build/tests/fuzz/$fuzzer <input>;" \
+             "inputs in $artifacts, full log in $log"
+        failed=1
+    fi
+done
+
+exit $failed
