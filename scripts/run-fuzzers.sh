@@ -45,6 +45,7 @@ for fuzzer in "${fuzzers[@]}"; do
     echo "== $fuzzer: ${seconds} s"
     if (cd "$scratch" && "$build/tests/fuzz/$fuzzer" \
             -max_total_time="$seconds" -timeout=10 -rss_limit_mb=3072 \
+            -dict="$root/tests/fuzz/stored-state.dict" \
             -artifact_prefix="$artifacts/$fuzzer-" -print_final_stats=1 \
             "$corpus") >"$log" 2>&1; then
         grep -E "^Done|stat::number_of_executed_units|stat::peak_rss_mb" "$log" || true
