@@ -44,8 +44,14 @@ namespace
 
     // Checked on the value tree the document becomes, whose properties can be
     // visited by index in constant time; the nesting is already bounded.
-    bool repeatsAPropertyName (const juce::ValueTree& tree)
+    // Counts every property against the allowance on the way.
+    bool hasRepeatedOrTooManyProperties (const juce::ValueTree& tree, int& allowance)
     {
+        allowance -= tree.getNumProperties();
+
+        if (allowance < 0)
+            return true;
+
         std::set<juce::String> names;
 
         for (int i = 0; i < tree.getNumProperties(); ++i)
@@ -53,7 +59,7 @@ namespace
                 return true;
 
         for (const auto& child : tree)
-            if (repeatsAPropertyName (child))
+            if (hasRepeatedOrTooManyProperties (child, allowance))
                 return true;
 
         return false;
@@ -73,7 +79,9 @@ std::unique_ptr<juce::XmlElement> parseStoredXmlDocument (const juce::String& te
 
     auto root = juce::parseXML (text);
 
-    if (root != nullptr && repeatsAPropertyName (juce::ValueTree::fromXml (*root)))
+    auto allowance = StoredXmlDocument::maximumAttributes;
+
+    if (root != nullptr && hasRepeatedOrTooManyProperties (juce::ValueTree::fromXml (*root), allowance))
         return nullptr;
 
     return root;

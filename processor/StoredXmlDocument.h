@@ -23,9 +23,14 @@
 //   parser keeps. A value tree made from it keeps both: readers take the
 //   first, while writing the tree out keeps the last, so every later save
 //   would store values the plug-in never used.
+// - More than maximumAttributes attributes in all. Writing a tree out costs
+//   the square of one element's attribute count, so a restored chunk with
+//   tens of thousands of them would stall every later save for seconds. A
+//   stored state holds some two dozen.
 std::unique_ptr<juce::XmlElement> parseStoredXmlDocument (const juce::String& text);
 
 namespace StoredXmlDocument
 {
     inline constexpr int maximumElements = 256;
+    inline constexpr int maximumAttributes = 4 * maximumElements;
 }

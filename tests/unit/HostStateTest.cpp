@@ -218,6 +218,10 @@ TEST_F (HostState, AChunkThatCannotBeReadChangesNothing)
     auto cutCharacter = chunkOf ("<PARAMETERS><PARAM id=\"mix\" value=\"1\"/>x>");
     cutCharacter[cutCharacter.getSize() - 3] = static_cast<char> (0xf6);
 
+    juce::String manyAttributes;
+    for (int i = 0; i < 5000; ++i)
+        manyAttributes << " a" << i << "=\"1\"";
+
     const std::pair<const char*, juce::MemoryBlock> cases[] {
         { "empty",                 juce::MemoryBlock() },
         { "header only",           prefix (8) },
@@ -233,6 +237,7 @@ TEST_F (HostState, AChunkThatCannotBeReadChangesNothing)
         { "a processing instruction inside the root", chunkOf ("<PARAMETERS><?x?>text</PARAMETERS>") },
         { "an attribute given twice", chunkOf ("<PARAMETERS><PARAM id=\"mix\" value=\"1\" value=\"2\"/></PARAMETERS>") },
         { "nested deeper than any stack", chunkOf ("<PARAMETERS>" + nested (200000) + "</PARAMETERS>") },
+        { "more attributes than a state has", chunkOf ("<PARAMETERS" + manyAttributes + "><PARAM id=\"mix\" value=\"1\"/></PARAMETERS>") },
         { "more elements than a state has", chunkOf ("<PARAMETERS>" + juce::String::repeatedString ("<PARAM id=\"mix\" value=\"1\"/>", 1000) + "</PARAMETERS>") },
     };
 

@@ -219,6 +219,11 @@ TEST_F (PresetFileStore, LoadsAnyWellFormedDocumentAndRefusesEverythingElse)
 
     const juce::String huge = "<PARAMETERS note=\"" + juce::String::repeatedString ("x", (int) PresetManager::maximumPresetFileSize) + "\"/>";
 
+    juce::String manyAttributes = "<PARAMETERS";
+    for (int i = 0; i < 5000; ++i)
+        manyAttributes << " a" << i << "=\"1\"";
+    manyAttributes << "/>";
+
     const auto deep = juce::String::repeatedString ("<a>", 200000) + juce::String::repeatedString ("</a>", 200000);
 
     const Case cases[] {
@@ -235,6 +240,7 @@ TEST_F (PresetFileStore, LoadsAnyWellFormedDocumentAndRefusesEverythingElse)
         { "plain text",           text ("Rock Stack, tight 3"),                                       false },
         { "binary",               binary,                                                             false },
         { "huge",                 juce::MemoryBlock (huge.toRawUTF8(), huge.getNumBytesAsUTF8()),     false },
+        { "many attributes",      juce::MemoryBlock (manyAttributes.toRawUTF8(), manyAttributes.getNumBytesAsUTF8()), false },
         { "deeply nested",        juce::MemoryBlock (deep.toRawUTF8(), deep.getNumBytesAsUTF8()),     false },
     };
 
