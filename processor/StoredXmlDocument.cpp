@@ -77,6 +77,12 @@ std::unique_ptr<juce::XmlElement> parseStoredXmlDocument (const juce::String& te
     if (holdsAProcessingInstruction (text))
         return nullptr;
 
+    // Entities declared in a document type are expanded by recursion with no
+    // end: "<!ENTITY e "x&e;">" overflows the stack. Stored state declares
+    // no document type.
+    if (text.containsIgnoreCase ("<!DOCTYPE"))
+        return nullptr;
+
     auto root = juce::parseXML (text);
 
     auto allowance = StoredXmlDocument::maximumAttributes;

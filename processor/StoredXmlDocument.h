@@ -19,6 +19,9 @@
 // - A processing instruction other than the declaration at the start. The
 //   parser loops for ever on one that text follows inside an element, which
 //   would freeze the host.
+// - A document type declaration. The parser expands the entities declared
+//   in one by recursion without end, so an entity that names itself
+//   overflows the stack.
 // - An attribute given twice on one element, which XML forbids but the
 //   parser keeps. A value tree made from it keeps both: readers take the
 //   first, while writing the tree out keeps the last, so every later save

@@ -235,6 +235,7 @@ TEST_F (HostState, AChunkThatCannotBeReadChangesNothing)
         { "random after a header", randomAfterHeader },
         { "text ending in a cut character", cutCharacter },
         { "a processing instruction inside the root", chunkOf ("<PARAMETERS><?x?>text</PARAMETERS>") },
+        { "an entity that names itself", chunkOf ("<!DOCTYPE PARAMETERS [<!ENTITY e \"x&e;\">]><PARAMETERS note=\"&e;\"/>") },
         { "an attribute given twice", chunkOf ("<PARAMETERS><PARAM id=\"mix\" value=\"1\" value=\"2\"/></PARAMETERS>") },
         { "nested deeper than any stack", chunkOf ("<PARAMETERS>" + nested (200000) + "</PARAMETERS>") },
         { "more attributes than a state has", chunkOf ("<PARAMETERS" + manyAttributes + "><PARAM id=\"mix\" value=\"1\"/></PARAMETERS>") },

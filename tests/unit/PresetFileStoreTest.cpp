@@ -235,6 +235,7 @@ TEST_F (PresetFileStore, LoadsAnyWellFormedDocumentAndRefusesEverythingElse)
         { "truncated",            text ("<PARAMETERS><PARAM id=\"tight\" value=\"1\"/></PARAME"),     false },
         { "unclosed root",        text ("<PARAMETERS><PARAM id=\"tight\" value=\"1\"/>"),             false },
         { "instruction in the root", text ("<?xml version=\"1.0\"?><PARAMETERS><?x?>text</PARAMETERS>"), false },
+        { "self-naming entity",   text ("<!DOCTYPE PARAMETERS [<!ENTITY e \"x&e;\">]><PARAMETERS note=\"&e;\"/>"), false },
         { "attribute given twice", text ("<PARAMETERS><PARAM id=\"tight\" value=\"1\" value=\"2\"/></PARAMETERS>"), false },
         { "declaration only",     text ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),                false },
         { "plain text",           text ("Rock Stack, tight 3"),                                       false },
