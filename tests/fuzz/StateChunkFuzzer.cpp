@@ -16,8 +16,9 @@ using namespace ProcessorChecks;
 
 namespace
 {
-    // The same reading rule the processor follows: the framework's binary XML
-    // reader, then a value tree made from the root element.
+    // The framework's reading rule: its binary XML reader, then a value tree
+    // made from the root element. The processor refuses more than this, never
+    // less, so a chunk this rule refuses must leave it unchanged.
     bool isReadableChunk (const void* data, int size)
     {
         const auto xml = juce::AudioProcessor::getXmlFromBinary (data, size);
