@@ -48,6 +48,17 @@ namespace
         state.counters["xRealtime"] = audioSeconds / seconds;
     }
 
+    // One round of blocks through the floor, each from the same input.
+    void runFloorRound (ChainFloor& floor, juce::AudioBuffer<float>& buffer, const juce::AudioBuffer<float>& input)
+    {
+        for (int block = 0; block < blocksPerRound; ++block)
+        {
+            buffer.makeCopyOf (input, true);
+            floor.process (buffer);
+            benchmark::DoNotOptimize (buffer.getReadPointer (0));
+        }
+    }
+
     void chainFloor (benchmark::State& state)
     {
         const auto blockSize = static_cast<int> (state.range (0));
@@ -59,12 +70,7 @@ namespace
         for (auto _ : state)
         {
             const auto start = Clock::now();
-            for (int block = 0; block < blocksPerRound; ++block)
-            {
-                buffer.makeCopyOf (input, true);
-                floor.process (buffer);
-                benchmark::DoNotOptimize (buffer.getReadPointer (0));
-            }
+            runFloorRound (floor, buffer, input);
             const auto round = secondsBetween (start, Clock::now());
             state.SetIterationTime (round);
             seconds += round;
@@ -114,12 +120,7 @@ namespace
         for (auto _ : state)
         {
             const auto floorStart = Clock::now();
-            for (int block = 0; block < blocksPerRound; ++block)
-            {
-                buffer.makeCopyOf (input, true);
-                floor.process (buffer);
-                benchmark::DoNotOptimize (buffer.getReadPointer (0));
-            }
+            runFloorRound (floor, buffer, input);
 
             const auto blockStart = Clock::now();
             for (int block = 0; block < blocksPerRound; ++block)
