@@ -1,4 +1,5 @@
 #include "tests/e2e/support/HostedPlugin.h"
+#include "tests/support/ExpectedModuleIdentity.h"
 
 #include <pluginterfaces/base/ipluginbase.h>
 #include <pluginterfaces/vst/ivstcomponent.h>
@@ -109,10 +110,10 @@ TEST (RawFactory, FactoryInformationNamesTheVendorWithUnicodeClassInfo)
 
     PFactoryInfo info;
     ASSERT_EQ (module.factory->getFactoryInfo (&info), kResultOk);
-    EXPECT_STREQ (info.vendor, "Drennick Audio");
-    EXPECT_STREQ (info.url, "https://www.drennick-audio.example");
-    EXPECT_STREQ (info.email, "support@drennick-audio.example");
-    EXPECT_EQ (info.flags, 16);
+    EXPECT_STREQ (info.vendor, ExpectedModuleIdentity::vendor);
+    EXPECT_STREQ (info.url, ExpectedModuleIdentity::url);
+    EXPECT_STREQ (info.email, ExpectedModuleIdentity::email);
+    EXPECT_EQ (info.flags, ExpectedModuleIdentity::factoryFlags);
 }
 
 TEST (RawFactory, EachClassCarriesTheProductIdentityAndTheBuiltSdkVersion)
@@ -122,15 +123,8 @@ TEST (RawFactory, EachClassCarriesTheProductIdentityAndTheBuiltSdkVersion)
     auto* factory3 = queryFrom<IPluginFactory3> (module.factory, IPluginFactory3_iid);
     ASSERT_NE (factory3, nullptr);
 
-    struct ExpectedClass { const char* category; const char* subCategories; };
-    // The framework here offers no compatibility class: just component and
-    // controller.
-    const ExpectedClass expected[] {
-        { "Audio Module Class",         "Fx" },
-        { "Component Controller Class", "Fx" },
-    };
-
-    ASSERT_EQ (module.factory->countClasses(), (int32) std::size (expected));
+    const auto& expected = ExpectedModuleIdentity::classes;
+    ASSERT_EQ (module.factory->countClasses(), (int32) expected.size());
 
     TUID firstCid {};
     for (int32 i = 0; i < module.factory->countClasses(); ++i)
@@ -141,23 +135,21 @@ TEST (RawFactory, EachClassCarriesTheProductIdentityAndTheBuiltSdkVersion)
         ASSERT_EQ (factory3->getClassInfo2 (i, &info2), kResultOk);
         EXPECT_STREQ (info2.category, expected[i].category);
         EXPECT_STREQ (info2.subCategories, expected[i].subCategories);
-        EXPECT_STREQ (info2.name, "Vellicor");
-        EXPECT_STREQ (info2.vendor, "Drennick Audio");
-        EXPECT_STREQ (info2.version, "1.0.0");
-        EXPECT_STREQ (info2.sdkVersion, "VST 3.7.2");
+        EXPECT_STREQ (info2.name, ExpectedModuleIdentity::name);
+        EXPECT_STREQ (info2.vendor, ExpectedModuleIdentity::vendor);
+        EXPECT_STREQ (info2.version, ExpectedModuleIdentity::version);
+        EXPECT_STREQ (info2.sdkVersion, ExpectedModuleIdentity::sdkVersion);
         EXPECT_EQ (info2.cardinality, (int32) PClassInfo::kManyInstances);
         EXPECT_EQ (info2.classFlags, 0u);
 
         PClassInfoW infoW;
         ASSERT_EQ (factory3->getClassInfoUnicode (i, &infoW), kResultOk);
-        EXPECT_EQ (utf8 (infoW.name), "Vellicor");
-        EXPECT_EQ (utf8 (infoW.vendor), "Drennick Audio");
-        EXPECT_EQ (utf8 (infoW.sdkVersion), "VST 3.7.2");
+        EXPECT_EQ (utf8 (infoW.name), ExpectedModuleIdentity::name);
+        EXPECT_EQ (utf8 (infoW.vendor), ExpectedModuleIdentity::vendor);
+        EXPECT_EQ (utf8 (infoW.sdkVersion), ExpectedModuleIdentity::sdkVersion);
 
-        // The framework forms each class id from an eight-byte prefix of its
-        // own, then the manufacturer and plug-in codes.
-        EXPECT_EQ (fourCharsAt (info2.cid, 8), "Dnrk");
-        EXPECT_EQ (fourCharsAt (info2.cid, 12), "Vlcr");
+        EXPECT_EQ (fourCharsAt (info2.cid, 8), ExpectedModuleIdentity::manufacturerCode);
+        EXPECT_EQ (fourCharsAt (info2.cid, 12), ExpectedModuleIdentity::pluginCode);
 
         if (i == 0)
             std::memcpy (firstCid, info2.cid, sizeof (TUID));

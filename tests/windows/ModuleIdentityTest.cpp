@@ -1,0 +1,151 @@
+#include "tests/support/ExpectedModuleIdentity.h"
+#include "tests/windows/support/SmokeTestEnvironment.h"
+
+#include <pluginterfaces/base/ipluginbase.h>
+
+#include <gtest/gtest.h>
+
+#include <psapi.h>
+
+#include <algorithm>
+#include <cstring>
+#include <cwctype>
+#include <vector>
+
+using namespace Steinberg;
+
+namespace
+{
+    std::wstring lowerCase (std::wstring text)
+    {
+        std::transform (text.begin(), text.end(), text.begin(), [] (wchar_t c) { return static_cast<wchar_t> (std::towlower (c)); });
+        return text;
+    }
+
+    std::wstring pathOf (HMODULE module)
+    {
+        std::wstring path (MAX_PATH, L'\0');
+        path.resize (GetModuleFileNameW (module, path.data(), MAX_PATH));
+        return path;
+    }
+
+    std::string versionString (const std::vector<char>& versionInfo, const wchar_t* key)
+    {
+        void* value = nullptr;
+        UINT length = 0;
+        const auto query = std::wstring (L"\\StringFileInfo\\040904E4\\") + key;
+
+        if (! VerQueryValueW (versionInfo.data(), query.c_str(), &value, &length) || length == 0)
+            return {};
+
+        return utf8 (static_cast<const char16*> (value));
+    }
+
+    std::string fourCharsAt (const TUID cid, int offset)
+    {
+        return std::string (reinterpret_cast<const char*> (cid) + offset, 4);
+    }
+}
+
+TEST (WindowsModule, LoadsThroughItsEntryPointsWithNoLibraryBeyondWindowsOwn)
+{
+    const auto& module = SmokeTestEnvironment::module();
+    ASSERT_NE (module.handle, nullptr) << "LoadLibraryW failed with error " << module.loadError;
+    EXPECT_TRUE (module.initialised);
+    ASSERT_NE (module.factory, nullptr);
+    EXPECT_NE (GetProcAddress (module.handle, "ExitDll"), nullptr);
+
+    // Whatever the module pulled in must come from the system folder: a
+    // MinGW runtime DLL would be missing on a user's machine.
+    std::wstring systemFolder (MAX_PATH, L'\0');
+    systemFolder.resize (GetSystemDirectoryW (systemFolder.data(), MAX_PATH));
+    systemFolder = lowerCase (systemFolder) + L"\\";
+
+    std::vector<HMODULE> loaded (1024);
+    DWORD bytesNeeded = 0;
+    ASSERT_TRUE (EnumProcessModules (GetCurrentProcess(), loaded.data(), static_cast<DWORD> (loaded.size() * sizeof (HMODULE)), &bytesNeeded));
+    loaded.resize (std::min<size_t> (loaded.size(), bytesNeeded / sizeof (HMODULE)));
+
+    for (auto* other : loaded)
+    {
+        if (other == module.handle || other == GetModuleHandleW (nullptr))
+            continue;
+
+        const auto path = lowerCase (pathOf (other));
+        EXPECT_EQ (path.rfind (systemFolder, 0), 0u) << "loaded from outside the system folder: " << utf8 (reinterpret_cast<const char16*> (path.c_str()));
+    }
+}
+
+TEST (WindowsModule, CarriesAVersionResourceNamingTheProductAndItsMaker)
+{
+    const auto& path = SmokeTestEnvironment::modulePath();
+    DWORD ignored = 0;
+    const auto size = GetFileVersionInfoSizeW (path.c_str(), &ignored);
+    ASSERT_GT (size, 0u);
+
+    std::vector<char> versionInfo (size);
+    ASSERT_TRUE (GetFileVersionInfoW (path.c_str(), 0, size, versionInfo.data()));
+
+    EXPECT_EQ (versionString (versionInfo, L"CompanyName"), ExpectedModuleIdentity::vendor);
+    EXPECT_EQ (versionString (versionInfo, L"FileDescription"), ExpectedModuleIdentity::name);
+    EXPECT_EQ (versionString (versionInfo, L"ProductName"), ExpectedModuleIdentity::name);
+    EXPECT_EQ (versionString (versionInfo, L"FileVersion"), ExpectedModuleIdentity::version);
+    EXPECT_EQ (versionString (versionInfo, L"ProductVersion"), ExpectedModuleIdentity::version);
+}
+
+TEST (WindowsModule, FactoryInformationNamesTheVendorWithUnicodeClassInfo)
+{
+    auto* factory = SmokeTestEnvironment::module().factory;
+    ASSERT_NE (factory, nullptr);
+
+    PFactoryInfo info;
+    ASSERT_EQ (factory->getFactoryInfo (&info), kResultOk);
+    EXPECT_STREQ (info.vendor, ExpectedModuleIdentity::vendor);
+    EXPECT_STREQ (info.url, ExpectedModuleIdentity::url);
+    EXPECT_STREQ (info.email, ExpectedModuleIdentity::email);
+    EXPECT_EQ (info.flags, ExpectedModuleIdentity::factoryFlags);
+}
+
+TEST (WindowsModule, EachClassCarriesTheProductIdentityAndTheBuiltSdkVersion)
+{
+    auto* factory = SmokeTestEnvironment::module().factory;
+    ASSERT_NE (factory, nullptr);
+    auto* factory3 = queryFrom<IPluginFactory3> (factory, IPluginFactory3_iid);
+    ASSERT_NE (factory3, nullptr);
+
+    const auto& expected = ExpectedModuleIdentity::classes;
+    ASSERT_EQ (factory->countClasses(), static_cast<int32> (expected.size()));
+
+    TUID firstCid {};
+    for (int32 i = 0; i < factory->countClasses(); ++i)
+    {
+        SCOPED_TRACE (expected[static_cast<size_t> (i)].category);
+
+        PClassInfo2 info2;
+        ASSERT_EQ (factory3->getClassInfo2 (i, &info2), kResultOk);
+        EXPECT_STREQ (info2.category, expected[static_cast<size_t> (i)].category);
+        EXPECT_STREQ (info2.subCategories, expected[static_cast<size_t> (i)].subCategories);
+        EXPECT_STREQ (info2.name, ExpectedModuleIdentity::name);
+        EXPECT_STREQ (info2.vendor, ExpectedModuleIdentity::vendor);
+        EXPECT_STREQ (info2.version, ExpectedModuleIdentity::version);
+        EXPECT_STREQ (info2.sdkVersion, ExpectedModuleIdentity::sdkVersion);
+        EXPECT_EQ (info2.cardinality, static_cast<int32> (PClassInfo::kManyInstances));
+        EXPECT_EQ (info2.classFlags, 0u);
+
+        PClassInfoW infoW;
+        ASSERT_EQ (factory3->getClassInfoUnicode (i, &infoW), kResultOk);
+        EXPECT_EQ (utf8 (infoW.name), ExpectedModuleIdentity::name);
+        EXPECT_EQ (utf8 (infoW.vendor), ExpectedModuleIdentity::vendor);
+        EXPECT_EQ (utf8 (infoW.sdkVersion), ExpectedModuleIdentity::sdkVersion);
+
+        EXPECT_EQ (fourCharsAt (info2.cid, 8), ExpectedModuleIdentity::manufacturerCode);
+        EXPECT_EQ (fourCharsAt (info2.cid, 12), ExpectedModuleIdentity::pluginCode);
+
+        if (i == 0)
+            std::memcpy (firstCid, info2.cid, sizeof (TUID));
+        else
+            EXPECT_NE (std::memcmp (firstCid, info2.cid, 8), 0);
+    }
+
+    factory3->release();
+}
