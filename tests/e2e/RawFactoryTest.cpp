@@ -1,5 +1,5 @@
 #include "tests/e2e/support/HostedPlugin.h"
-#include "tests/support/ExpectedModuleIdentity.h"
+#include "tests/support/ModuleIdentityChecks.h"
 
 #include <pluginterfaces/base/ipluginbase.h>
 #include <pluginterfaces/vst/ivstcomponent.h>
@@ -11,7 +11,6 @@
 
 #include <dlfcn.h>
 
-#include <cstring>
 #include <string>
 
 using namespace Steinberg;
@@ -87,11 +86,6 @@ namespace
     {
         return juce::String (juce::CharPointer_UTF16 (reinterpret_cast<const juce::CharPointer_UTF16::CharType*> (text))).toStdString();
     }
-
-    std::string fourCharsAt (const TUID cid, int offset)
-    {
-        return std::string (reinterpret_cast<const char*> (cid) + offset, 4);
-    }
 }
 
 TEST (RawFactory, TheModuleLoadsWithEverySymbolResolved)
@@ -108,56 +102,14 @@ TEST (RawFactory, FactoryInformationNamesTheVendorWithUnicodeClassInfo)
     OpenedModule module;
     ASSERT_NE (module.factory, nullptr) << module.error;
 
-    PFactoryInfo info;
-    ASSERT_EQ (module.factory->getFactoryInfo (&info), kResultOk);
-    EXPECT_STREQ (info.vendor, ExpectedModuleIdentity::vendor);
-    EXPECT_STREQ (info.url, ExpectedModuleIdentity::url);
-    EXPECT_STREQ (info.email, ExpectedModuleIdentity::email);
-    EXPECT_EQ (info.flags, ExpectedModuleIdentity::factoryFlags);
+    ModuleIdentity::expectFactoryInformationNamesTheVendor (*module.factory);
 }
 
 TEST (RawFactory, EachClassCarriesTheProductIdentityAndTheBuiltSdkVersion)
 {
     OpenedModule module;
     ASSERT_NE (module.factory, nullptr) << module.error;
-    auto* factory3 = queryFrom<IPluginFactory3> (module.factory, IPluginFactory3_iid);
-    ASSERT_NE (factory3, nullptr);
-
-    const auto& expected = ExpectedModuleIdentity::classes;
-    ASSERT_EQ (module.factory->countClasses(), (int32) expected.size());
-
-    TUID firstCid {};
-    for (int32 i = 0; i < module.factory->countClasses(); ++i)
-    {
-        SCOPED_TRACE (expected[i].category);
-
-        PClassInfo2 info2;
-        ASSERT_EQ (factory3->getClassInfo2 (i, &info2), kResultOk);
-        EXPECT_STREQ (info2.category, expected[i].category);
-        EXPECT_STREQ (info2.subCategories, expected[i].subCategories);
-        EXPECT_STREQ (info2.name, ExpectedModuleIdentity::name);
-        EXPECT_STREQ (info2.vendor, ExpectedModuleIdentity::vendor);
-        EXPECT_STREQ (info2.version, ExpectedModuleIdentity::version);
-        EXPECT_STREQ (info2.sdkVersion, ExpectedModuleIdentity::sdkVersion);
-        EXPECT_EQ (info2.cardinality, (int32) PClassInfo::kManyInstances);
-        EXPECT_EQ (info2.classFlags, 0u);
-
-        PClassInfoW infoW;
-        ASSERT_EQ (factory3->getClassInfoUnicode (i, &infoW), kResultOk);
-        EXPECT_EQ (utf8 (infoW.name), ExpectedModuleIdentity::name);
-        EXPECT_EQ (utf8 (infoW.vendor), ExpectedModuleIdentity::vendor);
-        EXPECT_EQ (utf8 (infoW.sdkVersion), ExpectedModuleIdentity::sdkVersion);
-
-        EXPECT_EQ (fourCharsAt (info2.cid, 8), ExpectedModuleIdentity::manufacturerCode);
-        EXPECT_EQ (fourCharsAt (info2.cid, 12), ExpectedModuleIdentity::pluginCode);
-
-        if (i == 0)
-            std::memcpy (firstCid, info2.cid, sizeof (TUID));
-        else
-            EXPECT_NE (std::memcmp (firstCid, info2.cid, 8), 0);
-    }
-
-    factory3->release();
+    ModuleIdentity::expectEachClassCarriesTheProductIdentity (*module.factory, utf8);
 }
 
 TEST (RawFactory, TheSingleProgramCarriesAName)

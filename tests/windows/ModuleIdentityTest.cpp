@@ -1,4 +1,4 @@
-#include "tests/support/ExpectedModuleIdentity.h"
+#include "tests/support/ModuleIdentityChecks.h"
 #include "tests/windows/support/SmokeTestEnvironment.h"
 
 #include <pluginterfaces/base/ipluginbase.h>
@@ -8,7 +8,6 @@
 #include <psapi.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cwctype>
 #include <vector>
 
@@ -39,11 +38,6 @@ namespace
             return {};
 
         return utf8 (static_cast<const char16*> (value));
-    }
-
-    std::string fourCharsAt (const TUID cid, int offset)
-    {
-        return std::string (reinterpret_cast<const char*> (cid) + offset, 4);
     }
 }
 
@@ -86,11 +80,11 @@ TEST (WindowsModule, CarriesAVersionResourceNamingTheProductAndItsMaker)
     std::vector<char> versionInfo (size);
     ASSERT_TRUE (GetFileVersionInfoW (path.c_str(), 0, size, versionInfo.data()));
 
-    EXPECT_EQ (versionString (versionInfo, L"CompanyName"), ExpectedModuleIdentity::vendor);
-    EXPECT_EQ (versionString (versionInfo, L"FileDescription"), ExpectedModuleIdentity::name);
-    EXPECT_EQ (versionString (versionInfo, L"ProductName"), ExpectedModuleIdentity::name);
-    EXPECT_EQ (versionString (versionInfo, L"FileVersion"), ExpectedModuleIdentity::version);
-    EXPECT_EQ (versionString (versionInfo, L"ProductVersion"), ExpectedModuleIdentity::version);
+    EXPECT_EQ (versionString (versionInfo, L"CompanyName"), ModuleIdentity::vendor);
+    EXPECT_EQ (versionString (versionInfo, L"FileDescription"), ModuleIdentity::name);
+    EXPECT_EQ (versionString (versionInfo, L"ProductName"), ModuleIdentity::name);
+    EXPECT_EQ (versionString (versionInfo, L"FileVersion"), ModuleIdentity::version);
+    EXPECT_EQ (versionString (versionInfo, L"ProductVersion"), ModuleIdentity::version);
 }
 
 TEST (WindowsModule, FactoryInformationNamesTheVendorWithUnicodeClassInfo)
@@ -98,54 +92,12 @@ TEST (WindowsModule, FactoryInformationNamesTheVendorWithUnicodeClassInfo)
     auto* factory = SmokeTestEnvironment::module().factory;
     ASSERT_NE (factory, nullptr);
 
-    PFactoryInfo info;
-    ASSERT_EQ (factory->getFactoryInfo (&info), kResultOk);
-    EXPECT_STREQ (info.vendor, ExpectedModuleIdentity::vendor);
-    EXPECT_STREQ (info.url, ExpectedModuleIdentity::url);
-    EXPECT_STREQ (info.email, ExpectedModuleIdentity::email);
-    EXPECT_EQ (info.flags, ExpectedModuleIdentity::factoryFlags);
+    ModuleIdentity::expectFactoryInformationNamesTheVendor (*factory);
 }
 
 TEST (WindowsModule, EachClassCarriesTheProductIdentityAndTheBuiltSdkVersion)
 {
     auto* factory = SmokeTestEnvironment::module().factory;
     ASSERT_NE (factory, nullptr);
-    auto* factory3 = queryFrom<IPluginFactory3> (factory, IPluginFactory3_iid);
-    ASSERT_NE (factory3, nullptr);
-
-    const auto& expected = ExpectedModuleIdentity::classes;
-    ASSERT_EQ (factory->countClasses(), static_cast<int32> (expected.size()));
-
-    TUID firstCid {};
-    for (int32 i = 0; i < factory->countClasses(); ++i)
-    {
-        SCOPED_TRACE (expected[static_cast<size_t> (i)].category);
-
-        PClassInfo2 info2;
-        ASSERT_EQ (factory3->getClassInfo2 (i, &info2), kResultOk);
-        EXPECT_STREQ (info2.category, expected[static_cast<size_t> (i)].category);
-        EXPECT_STREQ (info2.subCategories, expected[static_cast<size_t> (i)].subCategories);
-        EXPECT_STREQ (info2.name, ExpectedModuleIdentity::name);
-        EXPECT_STREQ (info2.vendor, ExpectedModuleIdentity::vendor);
-        EXPECT_STREQ (info2.version, ExpectedModuleIdentity::version);
-        EXPECT_STREQ (info2.sdkVersion, ExpectedModuleIdentity::sdkVersion);
-        EXPECT_EQ (info2.cardinality, static_cast<int32> (PClassInfo::kManyInstances));
-        EXPECT_EQ (info2.classFlags, 0u);
-
-        PClassInfoW infoW;
-        ASSERT_EQ (factory3->getClassInfoUnicode (i, &infoW), kResultOk);
-        EXPECT_EQ (utf8 (infoW.name), ExpectedModuleIdentity::name);
-        EXPECT_EQ (utf8 (infoW.vendor), ExpectedModuleIdentity::vendor);
-        EXPECT_EQ (utf8 (infoW.sdkVersion), ExpectedModuleIdentity::sdkVersion);
-
-        EXPECT_EQ (fourCharsAt (info2.cid, 8), ExpectedModuleIdentity::manufacturerCode);
-        EXPECT_EQ (fourCharsAt (info2.cid, 12), ExpectedModuleIdentity::pluginCode);
-
-        if (i == 0)
-            std::memcpy (firstCid, info2.cid, sizeof (TUID));
-        else
-            EXPECT_NE (std::memcmp (firstCid, info2.cid, 8), 0);
-    }
-
-    factory3->release();
+    ModuleIdentity::expectEachClassCarriesTheProductIdentity (*factory, utf8);
 }
