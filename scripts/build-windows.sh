@@ -49,19 +49,20 @@ build_image_libraries() {
     mkdir -p "$deps/src"
     (cd "$deps/src" && apt-get -o DPkg::Lock::Timeout=900 source -qq libpng1.6/bookworm libjpeg-turbo/bookworm >/dev/null)
 
+    local jpeg_source=("$deps"/src/libjpeg-turbo-*/) png_source=("$deps"/src/libpng1.6-*/)
     local common=(-DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix")
 
-    cmake -S "$(echo "$deps"/src/libjpeg-turbo-*/)" -B "$deps/libjpeg" "${common[@]}" \
+    cmake -S "${jpeg_source[0]}" -B "$deps/libjpeg" "${common[@]}" \
         -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF >/dev/null
     cmake --build "$deps/libjpeg" -j "$jobs" >/dev/null
     cmake --install "$deps/libjpeg" >/dev/null
     # The framework reads libjpeg's internals, and declares boolean itself
     # inside the namespace it includes jpeglib.h into, after windows.h has
     # defined it globally: the header must define it there unconditionally.
-    cp "$(echo "$deps"/src/libjpeg-turbo-*/)jpegint.h" "$prefix/include/"
+    cp "${jpeg_source[0]}jpegint.h" "$prefix/include/"
     sed -i -e '/^#ifndef __RPCNDR_H__/,/^#endif/{/^#ifndef/d;/^#endif/d}' "$prefix/include/jconfig.h"
 
-    cmake -S "$(echo "$deps"/src/libpng1.6-*/)" -B "$deps/libpng" "${common[@]}" \
+    cmake -S "${png_source[0]}" -B "$deps/libpng" "${common[@]}" \
         -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF \
         -DZLIB_USE_STATIC_LIBS=ON >/dev/null
     cmake --build "$deps/libpng" -j "$jobs" >/dev/null
@@ -70,9 +71,10 @@ build_image_libraries() {
 
 build_image_libraries
 
-# Header-only libraries come from Debian's /usr/include, which must stay off
-# the cross-compiler's path (its C library headers are Linux's): the ones the
-# plug-in uses are put beside the Windows libraries instead.
+# xsimd (SIMD maths, header-only) lives in Debian's /usr/include, which must
+# stay off the cross-compiler's path since its C library headers are Linux's:
+# it is put beside the Windows libraries, so the same #include works in both
+# builds.
 [ -d /usr/include/xsimd ] && ln -sfn /usr/include/xsimd "$prefix/include/xsimd"
 
 juce_dir="$(dirname "$(dpkg -L juce-modules-source | grep '/JUCEConfig.cmake$')")"
