@@ -1,27 +1,31 @@
 #!/usr/bin/env bash
-# Runs a Windows test program under Wine in a fresh, throwaway prefix, with no
-# debug output and no Mono or Gecko installer dialog. Windows appear on the
-# caller's X display (the test command's virtual screen). The program's exit
-# status is the script's.
+# Runs a Windows test program under Wine, headless but for the caller's X
+# display (the test command's virtual screen): a fresh, throwaway Wine prefix,
+# no debug output, no Mono or Gecko installer dialog, no desktop menu entries,
+# and whatever Wine and the libraries below it keep for the user (caches,
+# desktop files) in the given folder too. The program's exit status is the
+# script's.
 #
-#   run-under-wine.sh <prefix folder> <program.exe> [arguments...]
+#   run-under-wine.sh <scratch folder> <program.exe> [arguments...]
 set -euo pipefail
 
-prefix="$1"
+scratch="$1"
 shift
 
 wine="$(command -v wine64 || echo /usr/lib/wine/wine64)"
 wineserver="$(command -v wineserver || echo /usr/lib/wine/wineserver64)"
 
-export WINEPREFIX="$prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+rm -rf "$scratch"
+mkdir -p "$scratch/cache" "$scratch/config" "$scratch/data"
 
-rm -rf "$prefix"
-mkdir -p "$(dirname "$prefix")"
+export WINEPREFIX="$scratch/prefix" WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export XDG_CACHE_HOME="$scratch/cache" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
+
 # A 64-bit-only Wine complains about its missing 32-bit half while it sets
 # the prefix up; that log is shown only when the set-up fails.
-log="$(dirname "$prefix")/wineboot.log"
-if ! "$wine" wineboot --init >"$log" 2>&1; then
-    cat "$log"
+if ! "$wine" wineboot --init >"$scratch/wineboot.log" 2>&1; then
+    cat "$scratch/wineboot.log"
     exit 1
 fi
 
