@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Cross-compiles the Windows x64 module and its smoke test with Debian's
+# Cross-compiles the Windows x64 module and its tests with Debian's
 # MinGW-w64, from the same sources and top-level CMakeLists as the Linux
 # build. Everything lands below build/windows:
 #   deps/           libpng and libjpeg, built for Windows from Debian's own sources
-#   cmake/          the CMake build tree (the smoke test is in tests/windows/)
+#   cmake/          the CMake build tree (the tests are in tests/windows/)
 #   Vellicor.vst3/  the stripped module, laid out as a Windows host installs it
 # The module's path is the last line printed.
 set -euo pipefail
@@ -85,7 +85,7 @@ cmake -S "$root" -B "$out/cmake" \
     -DJUCE_DIR="$juce_dir" \
     -DCMAKE_PREFIX_PATH="$prefix" \
     -DVELLICOR_BUILD_TESTS=ON
-cmake --build "$out/cmake" --target Vellicor_VST3 VellicorWindowsSmokeTest -j "$jobs"
+cmake --build "$out/cmake" --target Vellicor_VST3 VellicorWindowsSmokeTest VellicorWindowsPlatformTest -j "$jobs"
 
 bundle="$out/Vellicor.vst3"
 rm -rf "$bundle"

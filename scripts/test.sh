@@ -16,7 +16,7 @@ trap 'rm -rf "$scratch"' EXIT
 export XDG_CONFIG_HOME="$scratch/config"
 mkdir -p "$XDG_CONFIG_HOME"
 
-# The Windows module and its smoke test, which CTest runs under Wine.
+# The Windows module and its tests, which CTest runs under Wine.
 "$root/scripts/build-windows.sh"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELLICOR_BUILD_TESTS=ON \
