@@ -2,10 +2,13 @@
 
 #include "editor/VellicorAudioProcessorEditor.h"
 #include "editor/VellicorGUI.h"
+#include "processor/ParameterIds.h"
 #include "processor/VellicorAudioProcessor.h"
 #include "tests/support/MessageLoop.h"
 
+#include <array>
 #include <memory>
+#include <stdexcept>
 
 // A processor with its editor open, as a host opens it. The panel is the
 // editor's child; tests reach its controls through it.
@@ -18,6 +21,9 @@ struct OpenEditor
 
     ~OpenEditor()
     {
+        if (editor->isOnDesktop())
+            editor->removeFromDesktop();
+
         processor.editorBeingDeleted (editor.get());
     }
 
@@ -28,6 +34,34 @@ struct OpenEditor
                 return *gui;
 
         throw std::logic_error ("the editor holds no panel");
+    }
+
+    // Puts the editor in a window of its own on the (virtual) screen, as a
+    // host does; clicks are only taken inside a window.
+    bool showInWindow()
+    {
+        editor->addToDesktop (0);
+        editor->setVisible (true);
+        // Clicks count once the window is mapped and the pointer could reach it.
+        return runMessageLoopUntil ([this] { return editor->isShowing() && editor->contains (editor->getLocalBounds().getCentre()); });
+    }
+
+    // The nine value labels, in the order tight .. air, width .. output.
+    std::array<VellicorGUI::EditableValueLabel*, 9> valueLabels() const
+    {
+        auto& gui = panel();
+        return { &gui.tightValueLabel, &gui.bodyValueLabel, &gui.biteValueLabel, &gui.fizzValueLabel, &gui.airValueLabel,
+                 &gui.widthValueLabel, &gui.roomValueLabel, &gui.mixValueLabel, &gui.outputValueLabel };
+    }
+
+    VellicorGUI::EditableValueLabel& valueLabelOf (const juce::String& parameterId) const
+    {
+        // The knobs' parameters follow "power" and "mode" in host order.
+        for (size_t i = 2; i < ParameterIds::inHostOrder.size(); ++i)
+            if (parameterId == ParameterIds::inHostOrder[i])
+                return *valueLabels()[i - 2];
+
+        throw std::logic_error ("no value label for " + parameterId.toStdString());
     }
 
     // Lets the panel's 33 ms refresh run at least once.
