@@ -28,22 +28,40 @@ namespace
     {
         return juce::Colour (powerOn ? on : off);
     }
+
+    // The pixels lying wholly inside a rectangle.
+    juce::Rectangle<int> wholePixelsInside (juce::Rectangle<float> area)
+    {
+        return juce::Rectangle<int>::leftTopRightBottom ((int) std::ceil (area.getX()), (int) std::ceil (area.getY()),
+                                                         (int) std::floor (area.getRight()), (int) std::floor (area.getBottom()));
+    }
 }
 
 void VellicorGUI::paint (juce::Graphics& g)
 {
     const auto width = (float) getWidth();
     const auto height = (float) getHeight();
-
-    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff0c0a08), 0.0f, 0.0f,
-                                             juce::Colour (0xff13100c), 0.0f, height, false));
-    g.fillAll();
-
     const auto plate = juce::Rectangle<float> (width, height).reduced (0.012f * width, 0.02f * height);
+    constexpr auto plateCorner = 18.0f;
+
+    {
+        // The background gradient shows only in the margin around the plate,
+        // whose opaque fill covers everything else, so it is painted only
+        // there: the pixels are the same as painting it everywhere first, at
+        // a fraction of the cost (a gradient costs the software renderer
+        // several times what a plain colour does).
+        juce::Graphics::ScopedSaveState marginOnly (g);
+        g.excludeClipRegion (wholePixelsInside (plate.reduced (plateCorner, 0.0f)));
+        g.excludeClipRegion (wholePixelsInside (plate.reduced (0.0f, plateCorner)));
+        g.setGradientFill (juce::ColourGradient (juce::Colour (0xff0c0a08), 0.0f, 0.0f,
+                                                 juce::Colour (0xff13100c), 0.0f, height, false));
+        g.fillAll();
+    }
+
     g.setColour (juce::Colour (0xff14110e));
-    g.fillRoundedRectangle (plate, 18.0f);
+    g.fillRoundedRectangle (plate, plateCorner);
     g.setColour (juce::Colour (0x1cffffff));
-    g.drawRoundedRectangle (plate, 18.0f, 1.0f);
+    g.drawRoundedRectangle (plate, plateCorner, 1.0f);
 
     drawHeader (g);
     drawPanel (g, panelAreas[0], 16.0f);

@@ -1,3 +1,4 @@
+#include "editor/PanelGeometry.h"
 #include "tests/editor/support/OpenEditor.h"
 #include "tests/editor/support/PixelProbes.h"
 #include "tests/editor/support/Rendering.h"
@@ -261,4 +262,45 @@ TEST (PanelDrawing, TheSubtitleStaysClearOfTheTitleAtEverySize)
     ASSERT_TRUE (subtitleRows.has_value());
     EXPECT_GE (subtitleRows->getStart(), 71);
     EXPECT_LE (subtitleRows->getEnd(), 89);
+}
+
+TEST (PanelDrawing, TheBackgroundPaintedOnlyInThePlatesMarginLooksAsIfPaintedEverywhere)
+{
+    for (const auto& size : { juce::Point<int> (1256, 780), juce::Point<int> (500, 311), juce::Point<int> (1700, 1056) })
+    {
+        SCOPED_TRACE (size.toString());
+        OpenEditor open;
+        open.editor->setSize (size.x, size.y);
+        auto& panel = open.panel();
+        const auto width = (float) panel.getWidth(), height = (float) panel.getHeight();
+
+        juce::Image painted (juce::Image::ARGB, panel.getWidth(), panel.getHeight(), true, juce::SoftwareImageType());
+        {
+            juce::Graphics g (painted);
+            panel.paint (g);
+        }
+
+        // The plain way: the gradient over everything, then the plate and the rest.
+        juce::Image reference (juce::Image::ARGB, panel.getWidth(), panel.getHeight(), true, juce::SoftwareImageType());
+        {
+            juce::Graphics g (reference);
+            g.setGradientFill (juce::ColourGradient (juce::Colour (0xff0c0a08), 0.0f, 0.0f, juce::Colour (0xff13100c), 0.0f, height, false));
+            g.fillAll();
+            const auto plate = juce::Rectangle<float> (width, height).reduced (0.012f * width, 0.02f * height);
+            g.setColour (juce::Colour (0xff14110e));
+            g.fillRoundedRectangle (plate, 18.0f);
+            g.setColour (juce::Colour (0x1cffffff));
+            g.drawRoundedRectangle (plate, 18.0f, 1.0f);
+
+            const auto layout = PanelGeometry::layoutFor (width, height);
+            panel.drawHeader (g);
+            panel.drawPanel (g, layout.panelAreas[0], 16.0f);
+            panel.drawPanel (g, layout.panelAreas[1], 16.0f);
+            panel.drawPanel (g, layout.panelAreas[2], 14.0f);
+            panel.drawMeters (g);
+            panel.drawKnobCaptions (g);
+        }
+
+        EXPECT_EQ (PixelProbes::countDifferingPixels (painted, reference), 0);
+    }
 }
