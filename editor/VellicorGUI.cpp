@@ -5,6 +5,10 @@
 VellicorGUI::VellicorGUI (VellicorAudioProcessor& processor)
     : audioProcessor (processor)
 {
+    // The panel paints every one of its pixels, so whatever lies behind it
+    // (the editor, the host's window) is left out of its 33 ms repaints.
+    setOpaque (true);
+
     for (auto& row : knobRows())
     {
         row.knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);

@@ -4,6 +4,7 @@
 #include "editor/MeterGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 // Everything here is worked out from the current size at every paint and
@@ -27,6 +28,31 @@ namespace
     juce::Colour byPower (bool powerOn, juce::uint32 on, juce::uint32 off)
     {
         return juce::Colour (powerOn ? on : off);
+    }
+
+    // The panel's fixed texts, made once instead of at every paint.
+    struct PanelTexts
+    {
+        juce::String title { "VELLICOR" }, subtitle { "GUITAR CAB FINISHER" };
+        juce::String in { "IN" }, out { "OUT" }, clip { "CLIP" };
+
+        struct KnobCaption
+        {
+            juce::String caption, hint;
+        };
+
+        // Tight .. air above, with hints; width .. output below, without.
+        std::array<KnobCaption, 9> knobCaptions { {
+            { "TIGHT", "Tighten lows" }, { "BODY", "Add low-mid weight" }, { "BITE", "Bring cut forward" },
+            { "FIZZ", "Tame hash" },     { "AIR", "Open the top" },
+            { "WIDTH", {} }, { "ROOM", {} }, { "MIX", {} }, { "OUTPUT", {} },
+        } };
+    };
+
+    const PanelTexts& panelTexts()
+    {
+        static const PanelTexts texts;
+        return texts;
     }
 
     // The pixels lying wholly inside a rectangle.
@@ -80,7 +106,7 @@ void VellicorGUI::drawHeader (juce::Graphics& g)
     const auto titleBox = headerArea.toNearestInt();
     g.setColour (byPower (powerOn, 0xffece4d8, 0xffa6a29c));
     g.setFont (titleFont);
-    drawTextIn (g, "VELLICOR", titleBox, juce::Justification::centredLeft, false);
+    drawTextIn (g, panelTexts().title, titleBox, juce::Justification::centredLeft, false);
 
     // The subtitle starts a little right of the title's left edge and ends
     // 5 s above the header's bottom. Its box is as wide as the header, so it
@@ -98,7 +124,7 @@ void VellicorGUI::drawHeader (juce::Graphics& g)
 
     g.setColour (powerOn ? accentColour : juce::Colour (0xff84807a));
     g.setFont (subtitleFont);
-    drawTextIn (g, "GUITAR CAB FINISHER",
+    drawTextIn (g, panelTexts().subtitle,
                 { (int) (0.023 * getWidth() + (int) headerArea.getX()), subtitleY, (int) headerArea.getWidth(), subtitleHeight },
                 juce::Justification::centredLeft, false);
 }
@@ -118,8 +144,8 @@ void VellicorGUI::drawPanel (juce::Graphics& g, juce::Rectangle<float> area, flo
 void VellicorGUI::drawMeters (juce::Graphics& g)
 {
     // Each meter shows the plain mean of its two channels.
-    drawMeter (g, meterAreas[0], (audioProcessor.getInputLevel (0) + audioProcessor.getInputLevel (1)) * 0.5f, "IN");
-    drawMeter (g, meterAreas[1], (audioProcessor.getOutputLevel (0) + audioProcessor.getOutputLevel (1)) * 0.5f, "OUT");
+    drawMeter (g, meterAreas[0], (audioProcessor.getInputLevel (0) + audioProcessor.getInputLevel (1)) * 0.5f, panelTexts().in);
+    drawMeter (g, meterAreas[1], (audioProcessor.getOutputLevel (0) + audioProcessor.getOutputLevel (1)) * 0.5f, panelTexts().out);
     drawClip (g, audioProcessor.getClipLevel());
 }
 
@@ -173,7 +199,7 @@ void VellicorGUI::drawClip (juce::Graphics& g, float clipLevel)
     // The caption stands just above the box.
     g.setColour (byPower (powerOn, 0xffd6d6d6, 0xff96928c));
     g.setFont (makeFont (11.5f * s, juce::Font::bold));
-    drawTextIn (g, "CLIP",
+    drawTextIn (g, panelTexts().clip,
                 { (int) clipArea.getX(), roundAwayFromZero (clipArea.getY() - 13.0f * s),
                   (int) clipArea.getWidth(), roundAwayFromZero (12.0f * s) },
                 juce::Justification::centred, false);
@@ -189,15 +215,16 @@ void VellicorGUI::drawClip (juce::Graphics& g, float clipLevel)
 
 void VellicorGUI::drawKnobCaptions (juce::Graphics& g)
 {
-    drawKnobCaption (g, upperKnobCells[0], "TIGHT", "Tighten lows");
-    drawKnobCaption (g, upperKnobCells[1], "BODY", "Add low-mid weight");
-    drawKnobCaption (g, upperKnobCells[2], "BITE", "Bring cut forward");
-    drawKnobCaption (g, upperKnobCells[3], "FIZZ", "Tame hash");
-    drawKnobCaption (g, upperKnobCells[4], "AIR", "Open the top");
-    drawKnobCaption (g, lowerKnobCells[0], "WIDTH", {});
-    drawKnobCaption (g, lowerKnobCells[1], "ROOM", {});
-    drawKnobCaption (g, lowerKnobCells[2], "MIX", {});
-    drawKnobCaption (g, lowerKnobCells[3], "OUTPUT", {});
+    const auto& captions = panelTexts().knobCaptions;
+
+    for (size_t i = 0; i < upperKnobCells.size(); ++i)
+        drawKnobCaption (g, upperKnobCells[i], captions[i].caption, captions[i].hint);
+
+    for (size_t i = 0; i < lowerKnobCells.size(); ++i)
+    {
+        const auto& text = captions[upperKnobCells.size() + i];
+        drawKnobCaption (g, lowerKnobCells[i], text.caption, text.hint);
+    }
 }
 
 void VellicorGUI::drawKnobCaption (juce::Graphics& g, juce::Rectangle<float> cell,
