@@ -18,7 +18,7 @@ namespace
     // hands it out here) the label would take that as the end of the edit.
     bool typeAndPress (juce::Label& label, const juce::String& text, int keyCode)
     {
-        auto* editor = startEditing (label);
+        juce::Component::SafePointer<juce::TextEditor> editor (startEditing (label));
 
         if (editor == nullptr)
             return false;
@@ -97,7 +97,7 @@ TEST (ValueLabelEditing, TheRefreshLeavesTheTextBeingTypedAlone)
     OpenEditor open;
     ASSERT_TRUE (open.showInWindow());
     auto& label = open.valueLabelOf (ParameterIds::tight);
-    auto* editor = startEditing (label);
+    juce::Component::SafePointer<juce::TextEditor> editor (startEditing (label));
     ASSERT_NE (editor, nullptr);
     editor->setText ("7", false);
 
@@ -105,7 +105,7 @@ TEST (ValueLabelEditing, TheRefreshLeavesTheTextBeingTypedAlone)
     ASSERT_TRUE (open.waitForRefresh());
     ASSERT_TRUE (open.waitForRefresh());
 
-    EXPECT_TRUE (label.isBeingEdited());
+    ASSERT_TRUE (label.isBeingEdited());
     EXPECT_EQ (editor->getText(), "7");
 }
 
