@@ -1,11 +1,11 @@
 #include "editor/VellicorAudioProcessorEditor.h"
 #include "processor/VellicorAudioProcessor.h"
+#include "tests/support/PreparedProcessor.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
-#include <random>
 
 // The panel repaints in full every 33 ms. One full repaint of the whole
 // editor through the software renderer, at the size it opens at on a
@@ -17,31 +17,15 @@ namespace
 {
     constexpr double refreshPeriodMs = 33.0;
 
-    // Noise up to full scale, so that the meters light most of their
-    // segments and the clip light shows.
-    void putSignalOnTheMeters (VellicorAudioProcessor& processor)
-    {
-        constexpr int blockSize = 512;
-        processor.setRateAndBufferSizeDetails (48000.0, blockSize);
-        processor.prepareToPlay (48000.0, blockSize);
-
-        std::mt19937 generator (3);
-        std::uniform_real_distribution<float> noise (-1.0f, 1.0f);
-        juce::AudioBuffer<float> block (2, blockSize);
-        for (int channel = 0; channel < 2; ++channel)
-            for (int i = 0; i < blockSize; ++i)
-                block.setSample (channel, i, noise (generator));
-
-        juce::MidiBuffer midi;
-        processor.processBlock (block, midi);
-    }
-
     void editorRepaint (benchmark::State& state, int width, int height)
     {
-        VellicorAudioProcessor processor;
-        putSignalOnTheMeters (processor);
+        // Noise up to full scale, so that the meters light most of their
+        // segments and the clip light shows.
+        auto processor = makePreparedProcessor (48000.0);
+        auto noise = makeNoise (2, 512, 1.0f);
+        render (*processor, noise);
 
-        std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
+        std::unique_ptr<juce::AudioProcessorEditor> editor (processor->createEditorIfNeeded());
         editor->setSize (width, height);
         juce::Image image (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
 
@@ -58,7 +42,7 @@ namespace
             benchmark::DoNotOptimize (image.getPixelAt (width / 2, height / 2));
         }
 
-        processor.editorBeingDeleted (editor.get());
+        processor->editorBeingDeleted (editor.get());
 
         const auto msPerRepaint = totalMs / (double) state.iterations();
         state.counters["msPerRepaint"] = msPerRepaint;
