@@ -32,7 +32,9 @@ private:
     void updateEditorSize();
     juce::Rectangle<int> getDefaultEditorBounds() const;
 
-    VellicorAudioProcessor& audioProcessor;
+    // The menu bar, which joins the editor after the panel, reaches the
+    // presets through it; until then nothing reads it.
+    [[maybe_unused]] VellicorAudioProcessor& audioProcessor;
     ProductInfo productInfo;
     VellicorGUI gui;
 

@@ -89,7 +89,9 @@ public:
     static juce::Rectangle<float> getKnobBoundsInCell (juce::Rectangle<float> cell, bool compact);
 
     //==============================================================================
-    // Painting, one step each; paint runs them in this order.
+    // Painting, one step each. paint draws the background and the plate,
+    // then the header, the three backdrop panels, the meters (each meter,
+    // then the clip box) and the knob captions.
     void drawHeader (juce::Graphics&);
     void drawPanel (juce::Graphics&, juce::Rectangle<float> area, float cornerSize);
     void drawMeters (juce::Graphics&);
