@@ -20,6 +20,11 @@ namespace
                  xsimd::bitwise_cast<Batch> (xsimd::zip_hi (first, second)) };
     }
 
+    // Each filter's samples depend on its previous ones, so one filter over a
+    // long run waits on its own arithmetic. Short runs of all five in turn let
+    // the processor overlap the five independent filters.
+    constexpr size_t filterRun = 16;
+
     WeightsOf<Batch> weightsAt (const SettingTracks& s, int i)
     {
         return ChannelToneStage::weightsFor (s.tight.at<Batch> (i), s.body.at<Batch> (i), s.bite.at<Batch> (i),
@@ -91,12 +96,20 @@ void StereoToneStage::splitIntoBands (const float* dryLeft, const float* dryRigh
     const auto* input = laneInput.data();
     const juce::dsp::AudioBlock<const Lanes> inputBlock (&input, 1, length);
 
+    for (size_t start = 0; start < length; start += filterRun)
+    {
+        const auto run = std::min (filterRun, length - start);
+
+        for (size_t band = 0; band < filters.size(); ++band)
+        {
+            auto* output = laneBands[band].data();
+            auto outputBlock = juce::dsp::AudioBlock<Lanes> (&output, 1, length).getSubBlock (start, run);
+            filters[band].process (juce::dsp::ProcessContextNonReplacing<Lanes> (inputBlock.getSubBlock (start, run), outputBlock));
+        }
+    }
+
     for (size_t band = 0; band < filters.size(); ++band)
     {
-        auto* output = laneBands[band].data();
-        juce::dsp::AudioBlock<Lanes> outputBlock (&output, 1, length);
-        filters[band].process (juce::dsp::ProcessContextNonReplacing<Lanes> (inputBlock, outputBlock));
-
         // The batch that holds the last sample reads silence after it.
         std::fill (laneBands[band].begin() + static_cast<std::ptrdiff_t> (length),
                    laneBands[band].begin() + VectorMaths::roundUpToBatches (numSamples), Lanes::expand (0.0f));
