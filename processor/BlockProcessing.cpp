@@ -1,4 +1,5 @@
 #include "processor/VellicorAudioProcessor.h"
+#include "processor/FiniteSamples.h"
 #include "processor/OutputStages.h"
 #include "processor/RoomReverbSettings.h"
 
@@ -92,6 +93,7 @@ void VellicorAudioProcessor::processSection (float* left, float* right, int numS
                        sections.wetLeft.data(), sections.wetRight.data(), numSamples, settings);
 
     reverb.processStereo (sections.wetLeft.data(), sections.wetRight.data(), numSamples);
+    recoverFromNonFiniteState (numSamples);
 
     mixToOutput (left, right, numSamples, settings, meters);
 }
@@ -103,17 +105,32 @@ void VellicorAudioProcessor::readDryInput (const float* left, const float* right
 
     // A missing left channel reads as silence, a missing right one as the left
     // input. The right-hand side still runs its own filter set with one input
-    // channel, so neither side steps the other's filter state.
+    // channel, so neither side steps the other's filter state. Samples the
+    // chain cannot carry (NaN, infinities, absurd magnitudes) read as silence
+    // everywhere: tone stage, reverb, dry path and meters.
     for (int i = 0; i < numSamples; ++i)
-        dryLeft[i] = left != nullptr ? left[i] : 0.0f;
+        dryLeft[i] = left != nullptr ? FiniteSamples::readable (left[i]) : 0.0f;
 
     for (int i = 0; i < numSamples; ++i)
-        dryRight[i] = right != nullptr ? right[i] : dryLeft[i];
+        dryRight[i] = right != nullptr ? FiniteSamples::readable (right[i]) : dryLeft[i];
 
     // The batch that holds the last sample reads silence after it.
     const auto padded = VectorMaths::roundUpToBatches (numSamples);
     std::fill (dryLeft + numSamples, dryLeft + padded, 0.0f);
     std::fill (dryRight + numSamples, dryRight + padded, 0.0f);
+}
+
+// The input never carries a non-finite value in, so this only acts if the
+// chain's state has gone wrong some other way: the section's wet samples that
+// are not finite become silence, and the filters and the reverb start afresh,
+// so the next section is clean again.
+void VellicorAudioProcessor::recoverFromNonFiniteState (int numSamples)
+{
+    const auto leftWasBad = FiniteSamples::silenceNonFinite (sections.wetLeft.data(), numSamples);
+    const auto rightWasBad = FiniteSamples::silenceNonFinite (sections.wetRight.data(), numSamples);
+
+    if (leftWasBad || rightWasBad)
+        resetDspState();
 }
 
 SettingTracks VellicorAudioProcessor::advanceSmoothers (int numSamples)
@@ -145,7 +162,16 @@ namespace
         float* left;    // the host's channels, null where missing
         float* right;
         const SettingTracks& settings;
+        bool powerFullyOff;
     };
+
+    // With power fully off, the host's own samples leave untouched, bit for
+    // bit; only those that are not finite leave as silence.
+    template <typename Value>
+    Value untouched (const float* channel, int i, Value dry)
+    {
+        return channel != nullptr ? FiniteSamples::finiteOrSilence (VectorMaths::loadAs<Value> (channel + i)) : dry;
+    }
 
     // Width, mix, output gain, the clip measure, the power crossfade and the
     // meter peaks for sample i (a float), or samples i to i + 3 (a batch).
@@ -167,8 +193,8 @@ namespace
         gathered.overshootSum += OutputStages::overshoot (outputLeft) + OutputStages::overshoot (outputRight);
 
         const auto power = s.settings.power.at<Value> (i);
-        const auto outLeft = OutputStages::blend (dryLeft, outputLeft, power);
-        const auto outRight = OutputStages::blend (dryRight, outputRight, power);
+        const auto outLeft = s.powerFullyOff ? untouched (s.left, i, dryLeft) : OutputStages::blend (dryLeft, outputLeft, power);
+        const auto outRight = s.powerFullyOff ? untouched (s.right, i, dryRight) : OutputStages::blend (dryRight, outputRight, power);
 
         gathered.largestInput[0] = VectorMaths::max (gathered.largestInput[0], VectorMaths::abs (dryLeft));
         gathered.largestOutput[0] = VectorMaths::max (gathered.largestOutput[0], VectorMaths::abs (outLeft));
@@ -190,7 +216,8 @@ void VellicorAudioProcessor::mixToOutput (float* left, float* right, int numSamp
 {
     using VectorMaths::Batch;
     const SectionSignals signals { sections.dryLeft.data(), sections.dryRight.data(),
-                                   sections.wetLeft.data(), sections.wetRight.data(), left, right, settings };
+                                   sections.wetLeft.data(), sections.wetRight.data(), left, right, settings,
+                                   settings.power.isSteadyAt (0.0f) };
 
     // Whole batches, then the samples after the last one one at a time: the
     // host's buffers end at the block's last sample.

@@ -112,6 +112,7 @@ private:
     void processSection (float* left, float* right, int numSamples, BlockMeters& meters);
     void readDryInput (const float* left, const float* right, int numSamples);
     SettingTracks advanceSmoothers (int numSamples);
+    void recoverFromNonFiniteState (int numSamples);
     void mixToOutput (float* left, float* right, int numSamples, const SettingTracks& settings, BlockMeters& meters);
     void publishMeters (const BlockMeters& block, int numInputChannels, int numSamples);
 
