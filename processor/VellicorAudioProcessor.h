@@ -9,6 +9,7 @@
 #include "processor/BlockMeters.h"
 #include "processor/ChainParameterSources.h"
 #include "processor/ChainSettings.h"
+#include "processor/FiniteParameterGuard.h"
 #include "processor/SectionBuffers.h"
 #include "processor/StereoToneStage.h"
 
@@ -103,6 +104,7 @@ private:
 
     SectionBuffers sections;
     ChainParameterSources chainParameterSources { parameters };
+    FiniteParameterGuard finiteParameterGuard { parameters };
 
     void updateFilterCoefficients();
     void resetDspState();
