@@ -25,6 +25,28 @@ namespace
     // the processor overlap the five independent filters.
     constexpr size_t filterRun = 16;
 
+    // The reverse: four left and four right samples into four registers
+    // [left, right, 0, 0], for whole batches (the dry signals are padded).
+    void joinLanes (const float* left, const float* right, StereoToneStage::Lanes* lanes, int numSamples)
+    {
+        using Pairs = xsimd::batch<double, xsimd::sse2>;
+        const Pairs silence (0.0);
+
+        for (int i = 0; i < numSamples; i += static_cast<int> (VectorMaths::batchSize))
+        {
+            const auto l = VectorMaths::loadAs<Batch> (left + i);
+            const auto r = VectorMaths::loadAs<Batch> (right + i);
+            // [l0 r0 l1 r1] and [l2 r2 l3 r3], each pair then alone in its register.
+            const auto first = xsimd::bitwise_cast<Pairs> (xsimd::zip_lo (l, r));
+            const auto second = xsimd::bitwise_cast<Pairs> (xsimd::zip_hi (l, r));
+            auto* out = reinterpret_cast<float*> (lanes + i);
+            xsimd::bitwise_cast<Batch> (xsimd::zip_lo (first, silence)).store_aligned (out);
+            xsimd::bitwise_cast<Batch> (xsimd::zip_hi (first, silence)).store_aligned (out + 4);
+            xsimd::bitwise_cast<Batch> (xsimd::zip_lo (second, silence)).store_aligned (out + 8);
+            xsimd::bitwise_cast<Batch> (xsimd::zip_hi (second, silence)).store_aligned (out + 12);
+        }
+    }
+
     WeightsOf<Batch> weightsAt (const SettingTracks& s, int i)
     {
         return ChannelToneStage::weightsFor (s.tight.at<Batch> (i), s.body.at<Batch> (i), s.bite.at<Batch> (i),
@@ -85,13 +107,7 @@ void StereoToneStage::splitIntoBands (const float* dryLeft, const float* dryRigh
 {
     const auto length = static_cast<size_t> (numSamples);
 
-    for (size_t i = 0; i < length; ++i)
-    {
-        auto& lanes = laneInput[i];
-        lanes = Lanes::expand (0.0f);
-        lanes.set (0, dryLeft[i]);
-        lanes.set (1, dryRight[i]);
-    }
+    joinLanes (dryLeft, dryRight, laneInput.data(), numSamples);
 
     const auto* input = laneInput.data();
     const juce::dsp::AudioBlock<const Lanes> inputBlock (&input, 1, length);
