@@ -108,16 +108,21 @@ void VellicorAudioProcessor::readDryInput (const float* left, const float* right
     // channel, so neither side steps the other's filter state. Samples the
     // chain cannot carry (NaN, infinities, absurd magnitudes) read as silence
     // everywhere: tone stage, reverb, dry path and meters.
-    for (int i = 0; i < numSamples; ++i)
-        dryLeft[i] = left != nullptr ? FiniteSamples::readable (left[i]) : 0.0f;
+    const auto read = [numSamples] (const float* channel, float* dry)
+    {
+        for (int i = 0; i < numSamples; ++i)
+            dry[i] = FiniteSamples::readable (channel[i]);
 
-    for (int i = 0; i < numSamples; ++i)
-        dryRight[i] = right != nullptr ? FiniteSamples::readable (right[i]) : dryLeft[i];
+        // The batch that holds the last sample reads silence after it.
+        std::fill (dry + numSamples, dry + VectorMaths::roundUpToBatches (numSamples), 0.0f);
+    };
 
-    // The batch that holds the last sample reads silence after it.
-    const auto padded = VectorMaths::roundUpToBatches (numSamples);
-    std::fill (dryLeft + numSamples, dryLeft + padded, 0.0f);
-    std::fill (dryRight + numSamples, dryRight + padded, 0.0f);
+    if (left != nullptr)
+        read (left, dryLeft);
+    else
+        std::fill (dryLeft, dryLeft + VectorMaths::roundUpToBatches (numSamples), 0.0f);
+
+    read (right != nullptr ? right : dryLeft, dryRight);
 }
 
 // The input never carries a non-finite value in, so this only acts if the
