@@ -13,24 +13,29 @@ namespace FiniteSamples
     // float range, more than any gain along the chain.
     inline constexpr float largestCarried = 1.0e35f;
 
+    // The sample if its magnitude is at most `largest`, silence otherwise
+    // (NaN included).
+    template <typename Value>
+    Value withinOrSilence (Value sample, float largest)
+    {
+        if constexpr (std::is_same_v<Value, float>)
+            return std::abs (sample) <= largest ? sample : 0.0f;
+        else
+            return xsimd::select (xsimd::abs (sample) <= Value (largest), sample, Value (0.0f));
+    }
+
     // A sample as the chain reads it: unusable samples read as silence.
     template <typename Value>
     Value readable (Value sample)
     {
-        if constexpr (std::is_same_v<Value, float>)
-            return std::abs (sample) <= largestCarried ? sample : 0.0f;
-        else
-            return xsimd::select (xsimd::abs (sample) <= Value (largestCarried), sample, Value (0.0f));
+        return withinOrSilence (sample, largestCarried);
     }
 
     // A sample passed through untouched, unless it is not a number or infinite.
     template <typename Value>
     Value finiteOrSilence (Value sample)
     {
-        if constexpr (std::is_same_v<Value, float>)
-            return std::abs (sample) <= FLT_MAX ? sample : 0.0f;
-        else
-            return xsimd::select (xsimd::abs (sample) <= Value (FLT_MAX), sample, Value (0.0f));
+        return withinOrSilence (sample, FLT_MAX);
     }
 
     // Replaces every sample that is not finite with silence; true if there

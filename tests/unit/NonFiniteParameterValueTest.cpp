@@ -19,6 +19,19 @@ namespace
         parameter.sendValueChangedMessageToListeners (normalised);
     }
 
+    // The same noise through both processors gives the same samples.
+    void expectSameRendering (VellicorAudioProcessor& processor, VellicorAudioProcessor& reference)
+    {
+        auto heard = makeNoise (2, 1024, 0.5f);
+        auto expected = heard;
+        renderInBlocks (processor, heard, 256);
+        renderInBlocks (reference, expected, 256);
+
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = 0; i < heard.getNumSamples(); ++i)
+                ASSERT_EQ (heard.getSample (channel, i), expected.getSample (channel, i)) << "channel " << channel << ", sample " << i;
+    }
+
     // Away from every default, and Power on so that the chain is heard.
     const Settings settings { { ParameterIds::mode, 2.0f },  { ParameterIds::tight, -5.0f }, { ParameterIds::body, 7.0f },
                               { ParameterIds::bite, 9.0f },  { ParameterIds::fizz, -3.0f },  { ParameterIds::air, 6.0f },
@@ -47,12 +60,7 @@ TEST (NonFiniteParameterValues, ChangeNoParameterNoSoundAndNoSavedValue)
             EXPECT_EQ (processor->getParameterValue (id), plainBefore);
             EXPECT_EQ (parameter->getValue(), normalisedBefore);
 
-            auto heard = makeNoise (2, 1024, 0.5f);
-            auto expected = heard;
-            renderInBlocks (*processor, heard, 256);
-            renderInBlocks (*untouched, expected, 256);
-            for (int i = 0; i < heard.getNumSamples(); ++i)
-                ASSERT_EQ (heard.getSample (0, i), expected.getSample (0, i)) << "sample " << i;
+            expectSameRendering (*processor, *untouched);
 
             juce::MemoryBlock saved, savedUntouched;
             processor->getStateInformation (saved);
@@ -87,11 +95,6 @@ TEST (NonFiniteParameterValues, NeverReachTheChainEvenWrittenStraightIntoTheRawV
         auto untouched = makePreparedProcessor (48000.0, settings);
         processor->parameters.getRawParameterValue (id)->store (std::numeric_limits<float>::quiet_NaN());
 
-        auto heard = makeNoise (2, 1024, 0.5f);
-        auto expected = heard;
-        renderInBlocks (*processor, heard, 256);
-        renderInBlocks (*untouched, expected, 256);
-        for (int i = 0; i < heard.getNumSamples(); ++i)
-            ASSERT_EQ (heard.getSample (0, i), expected.getSample (0, i)) << "sample " << i;
+        expectSameRendering (*processor, *untouched);
     }
 }
