@@ -5,12 +5,13 @@ namespace
     using VectorMaths::Batch;
     using ChannelToneStage::BandsOf;
     using ChannelToneStage::WeightsOf;
+    // Two floats at a time, to move pairs of lanes as one.
+    using Pairs = xsimd::batch<double, xsimd::sse2>;
 
     // Four samples' registers ([left, right, -, -] each) turned into a batch
     // of four left samples and a batch of four right ones.
     std::pair<Batch, Batch> splitLanes (const StereoToneStage::Lanes* four)
     {
-        using Pairs = xsimd::batch<double, xsimd::sse2>;
         const auto load = [four] (int k) { return Batch::load_aligned (reinterpret_cast<const float*> (four + k)); };
 
         // [l0 l1 r0 r1] and [l2 l3 r2 r3], then their low and high halves joined.
@@ -20,16 +21,10 @@ namespace
                  xsimd::bitwise_cast<Batch> (xsimd::zip_hi (first, second)) };
     }
 
-    // Each filter's samples depend on its previous ones, so one filter over a
-    // long run waits on its own arithmetic. Short runs of all five in turn let
-    // the processor overlap the five independent filters.
-    constexpr size_t filterRun = 16;
-
     // The reverse: four left and four right samples into four registers
     // [left, right, 0, 0], for whole batches (the dry signals are padded).
     void joinLanes (const float* left, const float* right, StereoToneStage::Lanes* lanes, int numSamples)
     {
-        using Pairs = xsimd::batch<double, xsimd::sse2>;
         const Pairs silence (0.0);
 
         for (int i = 0; i < numSamples; i += static_cast<int> (VectorMaths::batchSize))
@@ -46,6 +41,11 @@ namespace
             xsimd::bitwise_cast<Batch> (xsimd::zip_hi (second, silence)).store_aligned (out + 12);
         }
     }
+
+    // Each filter's samples depend on its previous ones, so one filter over a
+    // long run waits on its own arithmetic. Short runs of all five in turn let
+    // the processor overlap the five independent filters.
+    constexpr size_t filterRun = 16;
 
     WeightsOf<Batch> weightsAt (const SettingTracks& s, int i)
     {
