@@ -18,9 +18,13 @@ SettingTrack SectionBuffers::follow (juce::SmoothedValue<float>& smoother, size_
     if (! smoother.isSmoothing())
         return { nullptr, smoother.getTargetValue() };
 
+    // Stepped as a local copy, which the compiler keeps in registers: the
+    // smoother itself might share memory with the values written.
+    auto stepping = smoother;
     auto* values = settings[slot].data();
     for (int i = 0; i < numSamples; ++i)
-        values[i] = smoother.getNextValue();
+        values[i] = stepping.getNextValue();
+    smoother = stepping;
 
     // The batch that holds the last sample reads its padding as that sample's value.
     if (numSamples > 0)
