@@ -129,7 +129,7 @@ TEST (ChannelToneStage, ABatchOfFourSamplesGivesWhatEachSampleGivesAlone)
 
     for (size_t k = 0; k < 4; ++k)
     {
-        // The vectorised tanh and power are within 2 ulp of the C library's.
+        // The vectorised tanh and 10^x are within 2 ulp of the C library's.
         const auto alone = process (x[k], Bands { low[k], upper[k], lowMids[k], upperMids[k], top[k] },
                                     weightsFor (tight[k], body[k], bite[k], fizz[k], air[k], room[k]));
         EXPECT_NEAR (lanes[k], alone, 1.0e-6f * std::abs (alone)) << "lane " << k;
