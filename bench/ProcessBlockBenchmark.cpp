@@ -1,4 +1,4 @@
-#include "bench/ChainFloor.h"
+#include "bench/StraightforwardChain.h"
 #include "processor/ParameterIds.h"
 #include "processor/VellicorAudioProcessor.h"
 #include "tests/support/ScopedConfigFolder.h"
@@ -12,11 +12,12 @@
 #include <random>
 
 // processBlock at 48 kHz in stereo, with steady settings and with every
-// setting moving each block, beside the floor of unavoidable work. Counters:
-//   xRealtime  seconds of audio processed per second of one core
-//   xFloor     processBlock's time over the floor's for the same samples,
-//              measured in alternating rounds so that both see the same
-//              machine load
+// setting moving each block. Counters:
+//   xRealtime         seconds of audio processed per second of one core
+//   xStraightforward  processBlock's speed-up over the straightforward chain
+//                     (one sample, one channel at a time, as it used to run)
+//                     on the same input and settings, measured in
+//                     alternating rounds so that both see the same machine load
 
 namespace
 {
@@ -48,37 +49,6 @@ namespace
         state.counters["xRealtime"] = audioSeconds / seconds;
     }
 
-    // One round of blocks through the floor, each from the same input.
-    void runFloorRound (ChainFloor& floor, juce::AudioBuffer<float>& buffer, const juce::AudioBuffer<float>& input)
-    {
-        for (int block = 0; block < blocksPerRound; ++block)
-        {
-            buffer.makeCopyOf (input, true);
-            floor.process (buffer);
-            benchmark::DoNotOptimize (buffer.getReadPointer (0));
-        }
-    }
-
-    void chainFloor (benchmark::State& state)
-    {
-        const auto blockSize = static_cast<int> (state.range (0));
-        ChainFloor floor (sampleRate);
-        const auto input = makeGuitarLikeInput (blockSize);
-        auto buffer = input;
-        double seconds = 0.0;
-
-        for (auto _ : state)
-        {
-            const auto start = Clock::now();
-            runFloorRound (floor, buffer, input);
-            const auto round = secondsBetween (start, Clock::now());
-            state.SetIterationTime (round);
-            seconds += round;
-        }
-
-        reportRealtimeFactor (state, blockSize, seconds);
-    }
-
     // Two complete sets of raw values; the moving case swaps between them
     // every block, so every smoother restarts its ramp every block.
     struct RawSetting
@@ -96,6 +66,27 @@ namespace
         { ParameterIds::output, 0.0f, -3.0f },
     } };
 
+    // One round of blocks, each from the same input; with moving settings
+    // every block swaps to the other set of raw values first.
+    template <typename Process>
+    void runRound (Process&& process, juce::AudioBuffer<float>& buffer, const juce::AudioBuffer<float>& input,
+                   const std::array<std::atomic<float>*, movingSettings.size()>* rawValues, bool& useSecond)
+    {
+        for (int block = 0; block < blocksPerRound; ++block)
+        {
+            if (rawValues != nullptr)
+            {
+                useSecond = ! useSecond;
+                for (size_t i = 0; i < movingSettings.size(); ++i)
+                    (*rawValues)[i]->store (useSecond ? movingSettings[i].second : movingSettings[i].first);
+            }
+
+            buffer.makeCopyOf (input, true);
+            process (buffer);
+            benchmark::DoNotOptimize (buffer.getReadPointer (0));
+        }
+    }
+
     void processBlock (benchmark::State& state, bool settingsMove)
     {
         const auto blockSize = static_cast<int> (state.range (0));
@@ -103,49 +94,38 @@ namespace
         auto processor = std::make_unique<VellicorAudioProcessor>();
         processor->setRateAndBufferSizeDetails (sampleRate, blockSize);
         processor->prepareToPlay (sampleRate, blockSize);
-        ChainFloor floor (sampleRate);
+        StraightforwardChain straightforward (processor->parameters, sampleRate);
 
         // Written straight into the raw values, where a host's automation ends
-        // up, so that only processBlock's own work is timed.
+        // up, so that only the chains' own work is timed.
         std::array<std::atomic<float>*, movingSettings.size()> rawValues {};
         for (size_t i = 0; i < movingSettings.size(); ++i)
             rawValues[i] = processor->parameters.getRawParameterValue (movingSettings[i].id);
+        const auto* moving = settingsMove ? &rawValues : nullptr;
 
         const auto input = makeGuitarLikeInput (blockSize);
         auto buffer = input;
         juce::MidiBuffer midi;
-        bool useSecond = false;
-        double blockSeconds = 0.0, floorSeconds = 0.0;
+        bool processorUsesSecond = false, straightforwardUsesSecond = false;
+        double blockSeconds = 0.0, straightforwardSeconds = 0.0;
 
         for (auto _ : state)
         {
-            const auto floorStart = Clock::now();
-            runFloorRound (floor, buffer, input);
+            const auto straightforwardStart = Clock::now();
+            runRound ([&] (auto& b) { straightforward.process (b); }, buffer, input, moving, straightforwardUsesSecond);
 
             const auto blockStart = Clock::now();
-            for (int block = 0; block < blocksPerRound; ++block)
-            {
-                if (settingsMove)
-                {
-                    useSecond = ! useSecond;
-                    for (size_t i = 0; i < movingSettings.size(); ++i)
-                        rawValues[i]->store (useSecond ? movingSettings[i].second : movingSettings[i].first);
-                }
-
-                buffer.makeCopyOf (input, true);
-                processor->processBlock (buffer, midi);
-                benchmark::DoNotOptimize (buffer.getReadPointer (0));
-            }
+            runRound ([&] (auto& b) { processor->processBlock (b, midi); }, buffer, input, moving, processorUsesSecond);
             const auto end = Clock::now();
 
             const auto round = secondsBetween (blockStart, end);
             state.SetIterationTime (round);
             blockSeconds += round;
-            floorSeconds += secondsBetween (floorStart, blockStart);
+            straightforwardSeconds += secondsBetween (straightforwardStart, blockStart);
         }
 
         reportRealtimeFactor (state, blockSize, blockSeconds);
-        state.counters["xFloor"] = blockSeconds / floorSeconds;
+        state.counters["xStraightforward"] = straightforwardSeconds / blockSeconds;
     }
 
     void processBlockSteadySettings (benchmark::State& state)     { processBlock (state, false); }
@@ -153,7 +133,6 @@ namespace
 }
 
 // Times are per round of 32 blocks.
-BENCHMARK (chainFloor)->Arg (64)->Arg (512)->UseManualTime();
 BENCHMARK (processBlockSteadySettings)->Arg (64)->Arg (512)->UseManualTime();
 BENCHMARK (processBlockEverySettingMoving)->Arg (64)->Arg (512)->UseManualTime();
 

@@ -1,4 +1,5 @@
 #include "processor/VellicorAudioProcessor.h"
+#include "processor/FiniteSamples.h"
 #include "processor/OutputStages.h"
 #include "processor/RoomReverbSettings.h"
 
@@ -8,13 +9,18 @@ namespace
 {
     constexpr double toneRampSeconds = 0.03;
     constexpr double spaceRampSeconds = 0.04;
+
+    // Sections are at most this long, however long the host's blocks: the
+    // working signals of one section stay in the core's fast caches.
+    constexpr int longestSection = 512;
 }
 
-void VellicorAudioProcessor::prepareToPlay (double sampleRate, int)
+void VellicorAudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
 {
     currentSampleRate = sampleRate;
     updateFilterCoefficients();
     resetDspState();
+    allocateSections (maximumExpectedSamplesPerBlock);
 
     // Start from the present settings, so nothing ramps up from 0 when playback starts.
     const auto present = chainParameterSources.read();
@@ -34,6 +40,14 @@ void VellicorAudioProcessor::prepareToPlay (double sampleRate, int)
     start (mixSmoother, toneRampSeconds, present.mix);
     start (outputGainSmoother, toneRampSeconds, present.outputGain);
     start (powerSmoother, toneRampSeconds, present.power);
+}
+
+void VellicorAudioProcessor::allocateSections (int maximumBlockSize)
+{
+    // A host that announces nothing useful gets the longest sections.
+    const auto sectionLength = maximumBlockSize > 0 ? std::min (maximumBlockSize, longestSection) : longestSection;
+    sections.allocate (sectionLength);
+    toneStage.allocate (sectionLength);
 }
 
 void VellicorAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
@@ -56,79 +70,181 @@ void VellicorAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juc
     auto* left = numIn >= 1 ? buffer.getWritePointer (0) : nullptr;
     auto* right = numIn >= 2 ? buffer.getWritePointer (1) : nullptr;
 
-    // With no ramp under way every smoother would return its target all block
-    // long, so the targets and their tone weights stand in for them.
-    const auto steady = ! anySmootherRamping();
-    const auto steadyWeights = steady ? toneWeights.follow (targets.tight, targets.body, targets.bite,
-                                                            targets.fizz, targets.air, targets.room)
-                                      : ChannelToneStage::Weights {};
-
-    for (int i = 0; i < numSamples; ++i)
+    // A block longer than the sections runs as several, one after the
+    // other, so a host that sends more than it announced gets every sample
+    // processed without anything growing on the audio thread.
+    for (int start = 0; start < numSamples; start += sections.capacity())
     {
-        const auto s = steady ? targets : nextSmoothedSettings();
-        const auto weights = steady ? steadyWeights
-                                    : toneWeights.follow (s.tight, s.body, s.bite, s.fizz, s.air, s.room);
-
-        // A missing left channel reads as silence, a missing right one as the left input.
-        const auto inL = left != nullptr ? left[i] : 0.0f;
-        const auto inR = right != nullptr ? right[i] : inL;
-
-        // The right-hand side always runs its own filter set, even with one
-        // input channel, so neither side steps the other's filter state.
-        auto l = processChannelSample (inL, 0, weights);
-        auto r = processChannelSample (inR, 1, weights);
-
-        reverb.processStereo (&l, &r, 1);
-
-        const auto wide = OutputStages::widen (l, r, s.width);
-        const auto outputL = OutputStages::blend (inL, wide.left, s.mix) * s.outputGain;
-        const auto outputR = OutputStages::blend (inR, wide.right, s.mix) * s.outputGain;
-
-        // Measured before the power crossfade, and on both sides whatever the channel count.
-        meters.overshootSum += OutputStages::overshoot (outputL) + OutputStages::overshoot (outputR);
-
-        const auto outL = OutputStages::blend (inL, outputL, s.power);
-        const auto outR = OutputStages::blend (inR, outputR, s.power);
-
-        if (left != nullptr)
-            left[i] = outL;
-
-        if (right != nullptr)
-            right[i] = outR;
-
-        BlockMeters::keepLargest (meters.largestInput[0], inL);
-        BlockMeters::keepLargest (meters.largestOutput[0], outL);
-
-        if (right != nullptr)
-        {
-            BlockMeters::keepLargest (meters.largestInput[1], inR);
-            BlockMeters::keepLargest (meters.largestOutput[1], outR);
-        }
+        const auto length = std::min (sections.capacity(), numSamples - start);
+        processSection (left != nullptr ? left + start : nullptr, right != nullptr ? right + start : nullptr,
+                        length, meters);
     }
 
     publishMeters (meters, numIn, numSamples);
 }
 
-float VellicorAudioProcessor::processChannelSample (float x, int filterSet, float tight, float body,
-                                                    float bite, float fizz, float air, float room)
+// The chain over one section, in the order of the signal flow.
+void VellicorAudioProcessor::processSection (float* left, float* right, int numSamples, BlockMeters& meters)
 {
-    return processChannelSample (x, static_cast<size_t> (juce::jlimit (0, 1, filterSet)),
-                                 toneWeights.follow (tight, body, bite, fizz, air, room));
+    readDryInput (left, right, numSamples);
+    const auto settings = advanceSmoothers (numSamples);
+
+    toneStage.process (sections.dryLeft.data(), sections.dryRight.data(),
+                       sections.wetLeft.data(), sections.wetRight.data(), numSamples, settings);
+
+    reverb.processStereo (sections.wetLeft.data(), sections.wetRight.data(), numSamples);
+    recoverFromNonFiniteState (numSamples);
+
+    mixToOutput (left, right, numSamples, settings, meters);
 }
 
-// The two channel stages of a sample share their weights, so processBlock
-// derives them once per sample and comes in here. Defined beside its only
-// caller, processBlock, so that it can be inlined into the sample loop.
-float VellicorAudioProcessor::processChannelSample (float x, size_t filterSet, const ChannelToneStage::Weights& weights)
+void VellicorAudioProcessor::readDryInput (const float* left, const float* right, int numSamples)
 {
-    ChannelToneStage::Bands bands;
-    bands.low = tightFilters[filterSet].processSample (x);
-    bands.upper = fizzFilters[filterSet].processSample (x);
-    bands.lowMids = bodyFilters[filterSet].processSample (x);
-    bands.upperMids = biteFilters[filterSet].processSample (x);
-    bands.top = airFilters[filterSet].processSample (x);
+    auto* dryLeft = sections.dryLeft.data();
+    auto* dryRight = sections.dryRight.data();
 
-    return ChannelToneStage::process (x, bands, weights);
+    // A missing left channel reads as silence, a missing right one as the left
+    // input. The right-hand side still runs its own filter set with one input
+    // channel, so neither side steps the other's filter state. Samples the
+    // chain cannot carry (NaN, infinities, absurd magnitudes) read as silence
+    // everywhere: tone stage, reverb, dry path and meters.
+    const auto read = [numSamples] (const float* channel, float* dry)
+    {
+        for (int i = 0; i < numSamples; ++i)
+            dry[i] = FiniteSamples::readable (channel[i]);
+
+        // The batch that holds the last sample reads silence after it.
+        std::fill (dry + numSamples, dry + VectorMaths::roundUpToBatches (numSamples), 0.0f);
+    };
+
+    if (left != nullptr)
+        read (left, dryLeft);
+    else
+        std::fill (dryLeft, dryLeft + VectorMaths::roundUpToBatches (numSamples), 0.0f);
+
+    read (right != nullptr ? right : dryLeft, dryRight);
+}
+
+// The input never carries a non-finite value in, so this only acts if the
+// chain's state has gone wrong some other way: the section's wet samples that
+// are not finite become silence, and the filters and the reverb start afresh,
+// so the next section is clean again.
+void VellicorAudioProcessor::recoverFromNonFiniteState (int numSamples)
+{
+    const auto leftWasBad = FiniteSamples::silenceNonFinite (sections.wetLeft.data(), numSamples);
+    const auto rightWasBad = FiniteSamples::silenceNonFinite (sections.wetRight.data(), numSamples);
+
+    if (leftWasBad || rightWasBad)
+        resetDspState();
+}
+
+SettingTracks VellicorAudioProcessor::advanceSmoothers (int numSamples)
+{
+    return { sections.follow (tightSmoother, 0, numSamples),      sections.follow (bodySmoother, 1, numSamples),
+             sections.follow (biteSmoother, 2, numSamples),       sections.follow (fizzSmoother, 3, numSamples),
+             sections.follow (airSmoother, 4, numSamples),        sections.follow (widthSmoother, 5, numSamples),
+             sections.follow (roomSmoother, 6, numSamples),       sections.follow (mixSmoother, 7, numSamples),
+             sections.follow (outputGainSmoother, 8, numSamples), sections.follow (powerSmoother, 9, numSamples) };
+}
+
+namespace
+{
+    // What mixToOutput gathers for the meters, per lane of a batch or for one sample.
+    template <typename Value>
+    struct Gathered
+    {
+        Value largestInput[2] { Value (0.0f), Value (0.0f) };
+        Value largestOutput[2] { Value (0.0f), Value (0.0f) };
+        Value overshootSum = Value (0.0f);
+    };
+
+    struct SectionSignals
+    {
+        const float* dryLeft;
+        const float* dryRight;
+        const float* wetLeft;
+        const float* wetRight;
+        float* left;    // the host's channels, null where missing
+        float* right;
+        const SettingTracks& settings;
+        bool powerFullyOff;
+    };
+
+    // With power fully off, the host's own samples leave untouched, bit for
+    // bit; only those that are not finite leave as silence.
+    template <typename Value>
+    Value untouched (const float* channel, int i, Value dry)
+    {
+        return channel != nullptr ? FiniteSamples::finiteOrSilence (VectorMaths::loadAs<Value> (channel + i)) : dry;
+    }
+
+    // Width, mix, output gain, the clip measure, the power crossfade and the
+    // meter peaks for sample i (a float), or samples i to i + 3 (a batch).
+    template <typename Value>
+    void mixSamplesToOutput (const SectionSignals& s, int i, Gathered<Value>& gathered)
+    {
+        using VectorMaths::loadAs;
+        const auto dryLeft = loadAs<Value> (s.dryLeft + i);
+        const auto dryRight = loadAs<Value> (s.dryRight + i);
+
+        const auto wide = OutputStages::widen (loadAs<Value> (s.wetLeft + i), loadAs<Value> (s.wetRight + i),
+                                               s.settings.width.at<Value> (i));
+        const auto mix = s.settings.mix.at<Value> (i);
+        const auto gain = s.settings.outputGain.at<Value> (i);
+        const auto outputLeft = OutputStages::blend (dryLeft, wide.left, mix) * gain;
+        const auto outputRight = OutputStages::blend (dryRight, wide.right, mix) * gain;
+
+        // Measured before the power crossfade, and on both sides whatever the channel count.
+        gathered.overshootSum += OutputStages::overshoot (outputLeft) + OutputStages::overshoot (outputRight);
+
+        const auto power = s.settings.power.at<Value> (i);
+        const auto outLeft = s.powerFullyOff ? untouched (s.left, i, dryLeft) : OutputStages::blend (dryLeft, outputLeft, power);
+        const auto outRight = s.powerFullyOff ? untouched (s.right, i, dryRight) : OutputStages::blend (dryRight, outputRight, power);
+
+        gathered.largestInput[0] = VectorMaths::max (gathered.largestInput[0], VectorMaths::abs (dryLeft));
+        gathered.largestOutput[0] = VectorMaths::max (gathered.largestOutput[0], VectorMaths::abs (outLeft));
+
+        if (s.left != nullptr)
+            VectorMaths::store (s.left + i, outLeft);
+
+        if (s.right != nullptr)
+        {
+            VectorMaths::store (s.right + i, outRight);
+            gathered.largestInput[1] = VectorMaths::max (gathered.largestInput[1], VectorMaths::abs (dryRight));
+            gathered.largestOutput[1] = VectorMaths::max (gathered.largestOutput[1], VectorMaths::abs (outRight));
+        }
+    }
+}
+
+void VellicorAudioProcessor::mixToOutput (float* left, float* right, int numSamples,
+                                          const SettingTracks& settings, BlockMeters& meters)
+{
+    using VectorMaths::Batch;
+    const SectionSignals signals { sections.dryLeft.data(), sections.dryRight.data(),
+                                   sections.wetLeft.data(), sections.wetRight.data(), left, right, settings,
+                                   settings.power.isSteadyAt (0.0f) };
+
+    // Whole batches, then the samples after the last one one at a time: the
+    // host's buffers end at the block's last sample.
+    const auto wholeBatches = numSamples / static_cast<int> (VectorMaths::batchSize) * static_cast<int> (VectorMaths::batchSize);
+    Gathered<Batch> batches;
+    Gathered<float> rest;
+
+    for (int i = 0; i < wholeBatches; i += static_cast<int> (VectorMaths::batchSize))
+        mixSamplesToOutput (signals, i, batches);
+
+    for (int i = wholeBatches; i < numSamples; ++i)
+        mixSamplesToOutput (signals, i, rest);
+
+    for (size_t c = 0; c < 2; ++c)
+    {
+        meters.largestInput[c] = std::max ({ meters.largestInput[c], rest.largestInput[c],
+                                             VectorMaths::largestOf (batches.largestInput[c]) });
+        meters.largestOutput[c] = std::max ({ meters.largestOutput[c], rest.largestOutput[c],
+                                              VectorMaths::largestOf (batches.largestOutput[c]) });
+    }
+
+    meters.overshootSum += xsimd::hadd (batches.overshootSum) + rest.overshootSum;
 }
 
 void VellicorAudioProcessor::setSmootherTargets (const ChainSettings& targets)
@@ -145,32 +261,6 @@ void VellicorAudioProcessor::setSmootherTargets (const ChainSettings& targets)
     mixSmoother.setTargetValue (targets.mix);
     outputGainSmoother.setTargetValue (targets.outputGain);
     powerSmoother.setTargetValue (targets.power);
-}
-
-ChainSettings VellicorAudioProcessor::nextSmoothedSettings()
-{
-    ChainSettings s;
-    s.tight = tightSmoother.getNextValue();
-    s.body = bodySmoother.getNextValue();
-    s.bite = biteSmoother.getNextValue();
-    s.fizz = fizzSmoother.getNextValue();
-    s.air = airSmoother.getNextValue();
-    s.width = widthSmoother.getNextValue();
-    s.room = roomSmoother.getNextValue();
-    s.mix = mixSmoother.getNextValue();
-    s.outputGain = outputGainSmoother.getNextValue();
-    s.power = powerSmoother.getNextValue();
-    return s;
-}
-
-bool VellicorAudioProcessor::anySmootherRamping() const
-{
-    for (const auto* smoother : { &tightSmoother, &bodySmoother, &biteSmoother, &fizzSmoother, &airSmoother,
-                                  &widthSmoother, &roomSmoother, &mixSmoother, &outputGainSmoother, &powerSmoother })
-        if (smoother->isSmoothing())
-            return true;
-
-    return false;
 }
 
 void VellicorAudioProcessor::applyRoomToReverb (float room)

@@ -1,6 +1,8 @@
 #include "processor/ChainParameterSources.h"
 #include "processor/ParameterIds.h"
 
+#include <cmath>
+
 namespace
 {
     const std::atomic<float>* rawValueOf (const juce::AudioProcessorValueTreeState& tree, const char* id)
@@ -26,21 +28,33 @@ ChainParameterSources::ChainParameterSources (const juce::AudioProcessorValueTre
       output (rawValueOf (tree, ParameterIds::output)),
       power (rawValueOf (tree, ParameterIds::power))
 {
+    read();
 }
 
-ChainSettings ChainParameterSources::read() const
+ChainSettings ChainParameterSources::read()
 {
+    // A raw value that is not finite leaves its setting where the last
+    // finite one put it: the processor undoes such a value as it arrives, and
+    // this keeps the chain clean even in the moment before it does.
+    const auto finite = [] (const std::atomic<float>* source, float& last)
+    {
+        const auto value = source->load();
+        if (std::isfinite (value))
+            last = value;
+        return last;
+    };
+
     ChainSettings present;
-    present.tight = tight->load();
-    present.body = body->load();
-    present.bite = bite->load();
-    present.fizz = fizz->load();
-    present.air = air->load();
-    present.width = width->load() * 0.01f;
-    present.room = room->load() * 0.01f;
-    present.mix = mix->load() * 0.01f;
-    present.outputGain = juce::Decibels::decibelsToGain (output->load());
+    present.tight = finite (tight, lastFinite.tight);
+    present.body = finite (body, lastFinite.body);
+    present.bite = finite (bite, lastFinite.bite);
+    present.fizz = finite (fizz, lastFinite.fizz);
+    present.air = finite (air, lastFinite.air);
+    present.width = finite (width, lastFinite.width) * 0.01f;
+    present.room = finite (room, lastFinite.room) * 0.01f;
+    present.mix = finite (mix, lastFinite.mix) * 0.01f;
+    present.outputGain = juce::Decibels::decibelsToGain (finite (output, lastFinite.outputGain));
     // The rule of isPowerOn.
-    present.power = power->load() >= 0.5f ? 1.0f : 0.0f;
+    present.power = finite (power, lastFinite.power) >= 0.5f ? 1.0f : 0.0f;
     return present;
 }

@@ -15,8 +15,9 @@ class ChainParameterSources
 public:
     explicit ChainParameterSources (const juce::AudioProcessorValueTreeState& tree);
 
-    // The present values in the smoothers' scaling.
-    ChainSettings read() const;
+    // The present values in the smoothers' scaling. Audio thread, or while
+    // it is not running.
+    ChainSettings read();
 
 private:
     const std::atomic<float>* tight;
@@ -29,4 +30,7 @@ private:
     const std::atomic<float>* mix;
     const std::atomic<float>* output;
     const std::atomic<float>* power;
+
+    // The last finite raw value of each, in the units the tree holds them.
+    ChainSettings lastFinite;
 };

@@ -2,8 +2,8 @@
 
 // The ten values that steer the chain, in the smoothers' order and scaling:
 // the five tone controls in dB, width, room and mix as fractions (width 0..2),
-// the output level as a linear gain, and power as 1 or 0. The same shape
-// carries the block's targets and each sample's smoothed values.
+// the output level as a linear gain, and power as 1 or 0: a block's targets,
+// as the smoothers follow them.
 struct ChainSettings
 {
     float tight = 0.0f;

@@ -1,65 +1,106 @@
 #pragma once
 
-#include <algorithm>
-#include <cmath>
+#include "processor/VectorMaths.h"
 
-// The maths of one channel's tone stage for one sample, apart from the filters
-// that feed it: the input sample and its five bands go in, one shaped and
-// driven sample comes out. Everything here is pure so that the figures the
-// sound depends on can be checked without a processor.
+// The maths of one channel's tone stage, apart from the filters that feed it:
+// the input sample and its five bands go in, one shaped and driven sample
+// comes out. Every formula is a template over the value type, so the same
+// text runs on one float (as the tests and the benchmark's baseline use it)
+// and on a batch of four samples (the chain itself). Everything here is pure,
+// so the figures the sound depends on can be checked without a processor.
 namespace ChannelToneStage
 {
     // The five filter outputs for one input sample, in the order the filters run.
-    struct Bands
+    template <typename Value>
+    struct BandsOf
     {
-        float low = 0.0f;       // 180 Hz low-pass (Tight)
-        float upper = 0.0f;     // 3300 Hz high-pass (Fizz, Air)
-        float lowMids = 0.0f;   // 340 Hz band-pass (Body)
-        float upperMids = 0.0f; // 2300 Hz band-pass (Bite)
-        float top = 0.0f;       // 5200 Hz high-pass (Air, Fizz)
+        Value low = Value (0.0f);       // 180 Hz low-pass (Tight)
+        Value upper = Value (0.0f);     // 3300 Hz high-pass (Fizz, Air)
+        Value lowMids = Value (0.0f);   // 340 Hz band-pass (Body)
+        Value upperMids = Value (0.0f); // 2300 Hz band-pass (Bite)
+        Value top = Value (0.0f);       // 5200 Hz high-pass (Air, Fizz)
     };
 
     // What one sample's settings become before any band is touched. Both
     // channel stages of a sample share them.
-    struct Weights
+    template <typename Value>
+    struct WeightsOf
     {
-        float tight = 0.0f;         // dB, handed to shapeLowBand as it is
-        float body = 0.0f;          // share of the low mids added
-        float bite = 0.0f;          // share of the upper mids added
-        float fizzAbove = 0.0f;     // max(fizz, 0) / 12
-        float fizzBelow = 0.0f;     // min(fizz, 0) / 12
-        float air = 0.0f;           // air / 12
-        float airAbove = 0.0f;      // max(air, 0) / 12
-        float drive = 1.0f;
-        float driveCeiling = 1.0f;  // max(tanh(drive), 0.001): divides out the drive's level change
+        Value tight = Value (0.0f);         // dB, handed to shapeLowBand as it is
+        Value body = Value (0.0f);          // share of the low mids added
+        Value bite = Value (0.0f);          // share of the upper mids added
+        Value fizzAbove = Value (0.0f);     // max(fizz, 0) / 12
+        Value fizzBelow = Value (0.0f);     // min(fizz, 0) / 12
+        Value air = Value (0.0f);           // air / 12
+        Value airAbove = Value (0.0f);      // max(air, 0) / 12
+        Value drive = Value (1.0f);
+        Value driveCeiling = Value (1.0f);  // max(tanh(drive), 0.001): divides out the drive's level change
     };
 
-    float bodyWeight (float body);
-    float biteWeight (float bite);
-    float driveFor (float bite, float room);
-    float driveCeilingFor (float drive);
+    using Bands = BandsOf<float>;
+    using Weights = WeightsOf<float>;
 
-    // The straightforward derivation, every value computed afresh.
-    Weights weightsFor (float tight, float body, float bite, float fizz, float air, float room);
+    template <typename Value>
+    Value bodyWeight (Value body)
+    {
+        return (VectorMaths::decibelsToGain (0.65f * body) - 1.0f) * 0.85f;
+    }
 
-    // The per-sample functions below are defined inline: they run twice for
-    // every sample, inside the audio thread's loop.
+    template <typename Value>
+    Value biteWeight (Value bite)
+    {
+        return (VectorMaths::decibelsToGain (0.7f * bite) - 1.0f) * 0.7f;
+    }
+
+    // Bite below 0 dB leaves the drive alone; Room adds to it as well as to the reverb.
+    template <typename Value>
+    Value driveFor (Value bite, Value room)
+    {
+        return 1.0f + 1.3f * (VectorMaths::max (bite, Value (0.0f)) / 12.0f) + 0.4f * room;
+    }
+
+    template <typename Value>
+    Value driveCeilingFor (Value drive)
+    {
+        return VectorMaths::max (VectorMaths::tanh (drive), Value (0.001f));
+    }
+
+    template <typename Value>
+    WeightsOf<Value> weightsFor (Value tight, Value body, Value bite, Value fizz, Value air, Value room)
+    {
+        using VectorMaths::max, VectorMaths::min;
+        const Value zero (0.0f);
+
+        WeightsOf<Value> w;
+        w.tight = tight;
+        w.body = bodyWeight (body);
+        w.bite = biteWeight (bite);
+        w.fizzAbove = max (fizz, zero) / 12.0f;
+        w.fizzBelow = min (fizz, zero) / 12.0f;
+        w.air = air / 12.0f;
+        w.airAbove = max (air, zero) / 12.0f;
+        w.drive = driveFor (bite, room);
+        w.driveCeiling = driveCeilingFor (w.drive);
+        return w;
+    }
 
     // Replaces the low band: Tight above 0 drives it into tanh and lowers the
     // clean part, below 0 takes up to a quarter of it away. Tight saturates at ±12.
-    inline float shapeLowBand (float low, float tight)
+    template <typename Value>
+    Value shapeLowBand (Value low, Value tight)
     {
-        const auto t = std::clamp (tight / 12.0f, -1.0f, 1.0f);
-        const auto tp = std::max (t, 0.0f);
-        const auto tn = std::min (t, 0.0f);
+        const auto t = VectorMaths::clamp (tight / 12.0f, -1.0f, 1.0f);
+        const auto tp = VectorMaths::max (t, Value (0.0f));
+        const auto tn = VectorMaths::min (t, Value (0.0f));
 
-        return (std::tanh ((1.0f + 2.2f * tp) * low) - low) * (0.1f + 0.18f * tp)
+        return (VectorMaths::tanh ((1.0f + 2.2f * tp) * low) - low) * (0.1f + 0.18f * tp)
              + (1.0f - 0.34f * tp) * low
              + 0.24f * tn * low;
     }
 
     // The input with its bands reweighted, before the saturator.
-    inline float mixBands (float x, const Bands& b, const Weights& w)
+    template <typename Value>
+    Value mixBands (Value x, const BandsOf<Value>& b, const WeightsOf<Value>& w)
     {
         auto y = x - b.low + shapeLowBand (b.low, w.tight);
         y += w.body * b.lowMids;
@@ -77,41 +118,15 @@ namespace ChannelToneStage
     // The normalised tanh saturator: slope 10^-0.5 * drive / tanh(drive) for
     // small signals, ceiling 10^-0.5 / tanh(drive). 10^-0.5 (-10 dB) sets the
     // stage's level.
-    inline float saturate (float y, const Weights& w)
+    template <typename Value>
+    Value saturate (Value y, const WeightsOf<Value>& w)
     {
-        return 0.316227766f * std::tanh (w.drive * y) / w.driveCeiling;
+        return 0.316227766f * VectorMaths::tanh (w.drive * y) / w.driveCeiling;
     }
 
-    inline float process (float x, const Bands& bands, const Weights& weights)
+    template <typename Value>
+    Value process (Value x, const BandsOf<Value>& bands, const WeightsOf<Value>& weights)
     {
         return saturate (mixBands (x, bands, weights), weights);
     }
-
-    // Gives the same weights as weightsFor, but only evaluates a term again
-    // when a setting it depends on has moved: with steady settings nothing is
-    // recomputed, and a ramp touches only its own terms.
-    class WeightsCache
-    {
-    public:
-        const Weights& follow (float tight, float body, float bite, float fizz, float air, float room)
-        {
-            if (primed && tight == last.tight && body == last.body && bite == last.bite
-                && fizz == last.fizz && air == last.air && room == last.room)
-                return weights;
-
-            return refresh ({ tight, body, bite, fizz, air, room });
-        }
-
-    private:
-        struct Inputs
-        {
-            float tight, body, bite, fizz, air, room;
-        };
-
-        const Weights& refresh (const Inputs& next);
-
-        Weights weights;
-        Inputs last {};
-        bool primed = false;
-    };
 }

@@ -18,6 +18,12 @@ VellicorAudioProcessor::VellicorAudioProcessor()
     for (auto* level : { &inputLevels[0], &inputLevels[1], &outputLevels[0], &outputLevels[1], &clipLevel })
         level->store (0.0f);
 
+    // Ready for a block even before the host activates the plug-in, so that
+    // nothing is designed or allocated on the audio thread then.
+    updateFilterCoefficients();
+    resetDspState();
+    allocateSections (0);
+
     // Last, so that parameterChanged only ever runs on a fully built processor.
     for (auto* id : ParameterIds::inHostOrder)
         parameters.addParameterListener (id, this);

@@ -9,7 +9,9 @@
 #include "processor/BlockMeters.h"
 #include "processor/ChainParameterSources.h"
 #include "processor/ChainSettings.h"
-#include "processor/ChannelToneStage.h"
+#include "processor/FiniteParameterGuard.h"
+#include "processor/SectionBuffers.h"
+#include "processor/StereoToneStage.h"
 
 #include <array>
 #include <atomic>
@@ -84,19 +86,14 @@ public:
     float getClipLevel() const;
     static float gainToMeterLevel (float sample);
 
-    // One sample of one channel's tone stage, stepping the five filters of
-    // filter set 0 or 1 once. Audio thread only (or whoever owns a processor
-    // that is not playing, as the tests do).
-    float processChannelSample (float x, int filterSet, float tight, float body,
-                                float bite, float fizz, float air, float room);
+    // The low band as the tone stage reshapes it for a Tight value in dB.
     static float shapeLowBand (float lowBand, float tight);
 
     juce::AudioProcessorValueTreeState parameters;
 
 private:
-    using ToneFilterPair = std::array<juce::dsp::IIR::Filter<float>, 2>;
-
-    ToneFilterPair tightFilters, fizzFilters, bodyFilters, biteFilters, airFilters;
+    // Both channels' five band filters, in SIMD lanes, with the stage maths.
+    StereoToneStage toneStage;
     juce::Reverb reverb;
     juce::Reverb::Parameters reverbParameters;
     double currentSampleRate;
@@ -105,17 +102,20 @@ private:
     std::array<std::atomic<float>, 2> inputLevels, outputLevels;
     std::atomic<float> clipLevel;
 
-    // Derived tone weights, recomputed only when a smoothed setting moves.
-    ChannelToneStage::WeightsCache toneWeights;
+    SectionBuffers sections;
     ChainParameterSources chainParameterSources { parameters };
+    FiniteParameterGuard finiteParameterGuard { parameters };
 
     void updateFilterCoefficients();
     void resetDspState();
+    void allocateSections (int maximumBlockSize);
     void setSmootherTargets (const ChainSettings& targets);
-    ChainSettings nextSmoothedSettings();
-    bool anySmootherRamping() const;
-    forcedinline float processChannelSample (float x, size_t filterSet, const ChannelToneStage::Weights& weights);
     void applyRoomToReverb (float room);
+    void processSection (float* left, float* right, int numSamples, BlockMeters& meters);
+    void readDryInput (const float* left, const float* right, int numSamples);
+    SettingTracks advanceSmoothers (int numSamples);
+    void recoverFromNonFiniteState (int numSamples);
+    void mixToOutput (float* left, float* right, int numSamples, const SettingTracks& settings, BlockMeters& meters);
     void publishMeters (const BlockMeters& block, int numInputChannels, int numSamples);
 
     void parameterChanged (const juce::String& parameterId, float newValue) override;

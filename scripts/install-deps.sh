@@ -13,6 +13,8 @@ packages=(
     libflac-dev libvorbis-dev libogg-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
+    # vectorised maths for the audio chain (header-only)
+    libxsimd-dev
     # a screen and a font for the editor tests
     xvfb xauth fonts-dejavu-core
     # the Windows module: cross-compiler, zlib for Windows, the sources of

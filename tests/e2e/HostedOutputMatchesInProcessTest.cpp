@@ -176,7 +176,7 @@ TEST_P (HostedOutput, EqualsTheInProcessProcessorsOutput)
     // The processing really happened: the output is neither silent nor the input.
     EXPECT_GT (largestOutput, 0.05f);
     EXPECT_GT (std::abs (expected.getSample (0, 1000) - input.getSample (0, 1000)), 1.0e-4f);
-    EXPECT_LE (largestDifference, 1.0e-6f);
+    EXPECT_EQ (largestDifference, 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P (AtRatesAndWidths, HostedOutput,

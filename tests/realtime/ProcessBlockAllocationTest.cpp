@@ -40,14 +40,20 @@ TEST (AllocationCounter, SeesAllocationsOnItsOwnThread)
 
 TEST (RealtimeSafety, ProcessBlockAllocatesNothingWhileSettingsMove)
 {
-    const struct { int blockSize, blocks; } cases[] { { 1, 4000 }, { 64, 200 }, { 4096, 12 } };
+    // The last two send blocks longer than prepareToPlay announced (64), as
+    // some hosts do in offline renders: they run in sections, never growing
+    // anything.
+    const struct { int announced, blockSize, blocks; } cases[] {
+        { 1, 1, 4000 }, { 64, 64, 200 }, { 4096, 4096, 12 }, { 64, 4096, 12 }, { 64, 777, 30 },
+    };
 
     for (const auto numChannels : { 2, 1 })
     {
         for (const auto& c : cases)
         {
-            SCOPED_TRACE (testing::Message() << c.blockSize << "-sample blocks, " << numChannels << " channel(s)");
-            auto processor = makePreparedProcessor (48000.0, {}, numChannels, c.blockSize);
+            SCOPED_TRACE (testing::Message() << c.blockSize << "-sample blocks after announcing " << c.announced
+                                             << ", " << numChannels << " channel(s)");
+            auto processor = makePreparedProcessor (48000.0, {}, numChannels, c.announced);
             auto buffer = makeNoise (numChannels, c.blockSize, 1.2f);
             juce::MidiBuffer midi;
 

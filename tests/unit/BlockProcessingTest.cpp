@@ -154,3 +154,23 @@ TEST (BlockProcessing, ABufferWithoutChannelsIsProcessedAsSilence)
     EXPECT_EQ (processor->getOutputLevel (0), 0.0f);
     EXPECT_EQ (processor->getClipLevel(), 0.0f);
 }
+
+TEST (BlockProcessing, ABlockLongerThanAnnouncedGivesTheSamplesOfShorterBlocks)
+{
+    // With steady settings the host's block size changes no sample, so a
+    // processor prepared for 64 samples renders 4096 and 1000 at once exactly
+    // as it renders them in the blocks it announced.
+    for (const auto blockSize : { 4096, 1000 })
+    {
+        SCOPED_TRACE (testing::Message() << blockSize << "-sample blocks");
+        auto announced = makePreparedProcessor (44100.0, { { ParameterIds::room, 70.0f } }, 2, 64);
+        auto longer = makePreparedProcessor (44100.0, { { ParameterIds::room, 70.0f } }, 2, 64);
+
+        auto expected = makeNoise (2, 3 * blockSize, 0.7f, 31);
+        auto actual = expected;
+        renderInBlocks (*announced, expected, 64);
+        renderInBlocks (*longer, actual, blockSize);
+
+        expectSameSamples (actual, expected);
+    }
+}

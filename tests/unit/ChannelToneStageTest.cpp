@@ -1,10 +1,10 @@
 #include "processor/ChannelToneStage.h"
+#include "processor/StereoToneStage.h"
 #include "tests/support/PreparedProcessor.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 using namespace ChannelToneStage;
@@ -108,43 +108,63 @@ TEST (ChannelToneStage, NoFizzSettingRaisesTheHighBands)
     }
 }
 
-TEST (ChannelToneStage, TheWeightsCacheGivesExactlyTheFreshWeights)
+TEST (ChannelToneStage, ABatchOfFourSamplesGivesWhatEachSampleGivesAlone)
 {
-    // Steady stretches, ramps of one control at a time and jumps of several.
-    struct Step { float tight, body, bite, fizz, air, room; };
-    std::vector<Step> steps;
-    for (int i = 0; i < 40; ++i)
-    {
-        const auto ramp = static_cast<float> (i) * 0.3f;
-        steps.push_back ({ 3.0f, 2.5f, 4.0f, 4.5f, 1.5f, 0.25f });
-        steps.push_back ({ ramp - 6.0f, 2.5f, 4.0f, 4.5f, 1.5f, 0.25f });
-        steps.push_back ({ 3.0f, -ramp, 4.0f, 4.5f, 1.5f, 0.25f });
-        steps.push_back ({ 3.0f, -ramp, ramp - 6.0f, -ramp, ramp, 0.01f * ramp });
-        steps.push_back ({ 3.0f, -ramp, ramp - 6.0f, -ramp, ramp, 0.01f * ramp });
-    }
+    // Four lanes, each with its own input, bands and settings, far apart.
+    using VectorMaths::Batch;
+    const float x[] { 0.3f, -0.8f, 1.7f, -0.02f };
+    const float low[] { 0.2f, -0.5f, 1.1f, 0.0f }, upper[] { 0.1f, 0.4f, -0.7f, 0.01f },
+                lowMids[] { -0.3f, 0.2f, 0.6f, -0.02f }, upperMids[] { 0.05f, -0.1f, 0.9f, 0.03f },
+                top[] { 0.01f, 0.3f, -0.4f, 0.0f };
+    const float tight[] { 12.0f, -7.0f, 3.0f, 0.0f }, body[] { -12.0f, 4.0f, 2.5f, 12.0f },
+                bite[] { 9.0f, -3.0f, 12.0f, -12.0f }, fizz[] { -12.0f, 6.0f, 4.5f, 0.0f },
+                air[] { 12.0f, -12.0f, 1.5f, 5.0f }, room[] { 0.0f, 1.0f, 0.25f, 0.6f };
 
-    WeightsCache cache;
-    for (const auto& s : steps)
+    const auto load = [] (const float* lanes) { return Batch::load_unaligned (lanes); };
+    const BandsOf<Batch> bands { load (low), load (upper), load (lowMids), load (upperMids), load (top) };
+    const auto weights = weightsFor (load (tight), load (body), load (bite), load (fizz), load (air), load (room));
+
+    float lanes[4] {};
+    process (load (x), bands, weights).store_unaligned (lanes);
+
+    for (size_t k = 0; k < 4; ++k)
     {
-        const auto cached = cache.follow (s.tight, s.body, s.bite, s.fizz, s.air, s.room);
-        const auto fresh = weightsFor (s.tight, s.body, s.bite, s.fizz, s.air, s.room);
-        ASSERT_EQ (std::memcmp (&cached, &fresh, sizeof (Weights)), 0);
+        // The vectorised tanh and 10^x are within 2 ulp of the C library's.
+        const auto alone = process (x[k], Bands { low[k], upper[k], lowMids[k], upperMids[k], top[k] },
+                                    weightsFor (tight[k], body[k], bite[k], fizz[k], air[k], room[k]));
+        EXPECT_NEAR (lanes[k], alone, 1.0e-6f * std::abs (alone)) << "lane " << k;
+        EXPECT_NE (alone, 0.0f);
     }
 }
 
-TEST (ChannelToneStage, EachFilterSetKeepsItsOwnState)
+TEST (ChannelToneStage, EachChannelKeepsItsOwnFilterState)
 {
-    auto stepped = makePreparedProcessor (48000.0);
-    auto untouched = makePreparedProcessor (48000.0);
-    const auto noise = makeNoise (1, 2000, 0.5f);
+    // The right channel's output depends on the right input alone, whatever
+    // the left lane of the same filters carries.
+    constexpr int length = 2000;
+    const auto right = makeNoise (1, length, 0.5f, 1);
+    SettingTracks settings;
+    settings.tight.steady = 6.0f;
+    settings.bite.steady = 3.0f;
+    settings.air.steady = 3.0f;
+    settings.room.steady = 0.5f;
 
-    for (int i = 0; i < 1000; ++i)
-        stepped->processChannelSample (noise.getSample (0, i), 0, 6.0f, 3.0f, 3.0f, 3.0f, 3.0f, 0.5f);
-
-    for (int i = 1000; i < 2000; ++i)
+    const auto renderRight = [&] (unsigned leftSeed)
     {
-        const auto x = noise.getSample (0, i);
-        ASSERT_EQ (stepped->processChannelSample (x, 1, 6.0f, 3.0f, 3.0f, 3.0f, 3.0f, 0.5f),
-                   untouched->processChannelSample (x, 1, 6.0f, 3.0f, 3.0f, 3.0f, 3.0f, 0.5f));
-    }
+        const auto left = makeNoise (1, length, 0.8f, leftSeed);
+        StereoToneStage stage;
+        stage.design (48000.0);
+        stage.reset();
+        stage.allocate (length);
+
+        std::vector<float> wetLeft (length), wetRight (length);
+        stage.process (left.getReadPointer (0), right.getReadPointer (0), wetLeft.data(), wetRight.data(), length, settings);
+        return std::pair { wetLeft, wetRight };
+    };
+
+    const auto [firstLeft, firstRight] = renderRight (2);
+    const auto [secondLeft, secondRight] = renderRight (3);
+
+    EXPECT_NE (firstLeft, secondLeft);
+    EXPECT_EQ (firstRight, secondRight);
 }

@@ -1,4 +1,4 @@
-#include "tests/support/PreparedProcessor.h"
+#include "processor/StereoToneStage.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <complex>
 #include <vector>
 
-// The band filters' responses, measured from the running filters of a
-// prepared processor. One control at a time moves a known share of one band
-// into the stage's output, so the difference between filter set 1 (control
-// moved) and filter set 0 (all at 0), fed the same sine, is that band scaled
-// by a known factor. The sine stays small, where the saturator is linear.
+// The band filters' responses, measured through the tone stage as the chain
+// runs it. One control at a time moves a known share of one band into the
+// stage's output, so the difference between a stage with that control moved
+// and one with every control at 0, fed the same sine, is that band scaled by
+// a known factor. The sine stays small, where the saturator is linear.
 
 namespace
 {
@@ -24,24 +24,45 @@ namespace
         float tight = 0, body = 0, bite = 0, fizz = 0, air = 0;
     };
 
+    // The left channel's output of a tone stage with the given controls.
+    std::vector<float> stageOutput (double rate, const std::vector<float>& input, Controls controls)
+    {
+        SettingTracks settings;
+        settings.tight.steady = controls.tight;
+        settings.body.steady = controls.body;
+        settings.bite.steady = controls.bite;
+        settings.fizz.steady = controls.fizz;
+        settings.air.steady = controls.air;
+
+        const auto length = static_cast<int> (input.size());
+        StereoToneStage stage;
+        stage.design (rate);
+        stage.reset();
+        stage.allocate (length);
+
+        std::vector<float> left (input.size()), right (input.size());
+        stage.process (input.data(), input.data(), left.data(), right.data(), length, settings);
+        return left;
+    }
+
     // The difference signal after the filters have settled.
     std::vector<double> bandDifference (double rate, double frequency, Controls moved)
     {
-        auto processor = makePreparedProcessor (rate);
         const auto settle = static_cast<int> (rate * 0.1);
         const auto cycles = std::round (0.5 * frequency);
         const auto length = static_cast<int> (std::round (cycles * rate / frequency));
 
-        std::vector<double> difference;
+        // Whole batches, as the stage reads them.
+        std::vector<float> sine (static_cast<size_t> (VectorMaths::roundUpToBatches (settle + length)));
         for (int i = 0; i < settle + length; ++i)
-        {
-            const auto x = amplitude * static_cast<float> (std::sin (2.0 * pi * frequency * i / rate));
-            const auto base = processor->processChannelSample (x, 0, 0, 0, 0, 0, 0, 0);
-            const auto changed = processor->processChannelSample (x, 1, moved.tight, moved.body, moved.bite,
-                                                                  moved.fizz, moved.air, 0);
-            if (i >= settle)
-                difference.push_back (static_cast<double> (changed) - static_cast<double> (base));
-        }
+            sine[static_cast<size_t> (i)] = amplitude * static_cast<float> (std::sin (2.0 * pi * frequency * i / rate));
+
+        const auto base = stageOutput (rate, sine, {});
+        const auto changed = stageOutput (rate, sine, moved);
+
+        std::vector<double> difference;
+        for (int i = settle; i < settle + length; ++i)
+            difference.push_back (static_cast<double> (changed[static_cast<size_t> (i)]) - static_cast<double> (base[static_cast<size_t> (i)]));
 
         return difference;
     }
