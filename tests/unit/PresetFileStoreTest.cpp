@@ -231,6 +231,8 @@ TEST_F (PresetFileStore, LoadsAnyWellFormedDocumentAndRefusesEverythingElse)
         { "foreign root",         text ("<SOMETHINGELSE a=\"1\"/>"),                                  true },
         { "declaration and root", text ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<PARAMETERS/>\r\n"), true },
         { "empty",                text (""),                                                          false },
+        { "byte-order mark only", text ("\xEF\xBB\xBF"),                                             false },
+        { "byte-order mark and preset", text ("\xEF\xBB\xBF<PARAMETERS/>"),                         true },
         { "blanks only",          text ("  \r\n  "),                                                  false },
         { "truncated",            text ("<PARAMETERS><PARAM id=\"tight\" value=\"1\"/></PARAME"),     false },
         { "unclosed root",        text ("<PARAMETERS><PARAM id=\"tight\" value=\"1\"/>"),             false },
