@@ -1,13 +1,13 @@
 # The framework's plug-in client as the module compiles it: a copy of the
 # installed juce_audio_plugin_client in the build tree with our patches
-# applied (cmake/patches, each explaining what it mends), and the client's
-# VST3 wrapper target pointed at that copy. Everything that builds the VST3
-# wrapper goes through this, whatever the platform; the installed framework
-# is never changed.
+# applied (cmake/patches, each explaining what it mends), and the plug-in's
+# VST3 wrapper target pointed at that copy. Every build of the VST3 module
+# goes through this, whatever the platform; the installed framework is never
+# changed.
 set(VELLICOR_PLUGIN_CLIENT_PATCHES
     "${CMAKE_CURRENT_LIST_DIR}/patches/juce-vst3-client-damaged-chunks-and-long-blocks.patch")
 
-function(vellicor_use_patched_plugin_client)
+function(vellicor_use_patched_plugin_client vst3_target)
     find_program(PATCH_PROGRAM patch REQUIRED)
 
     set(installed "${JUCE_MODULES_DIR}/juce_audio_plugin_client")
@@ -61,4 +61,8 @@ function(vellicor_use_patched_plugin_client)
     endif()
 
     set_target_properties(juce_audio_plugin_client_VST3 PROPERTIES INTERFACE_SOURCES "${patched_sources}")
+
+    # The client's own headers from the copy as well: the same header found
+    # by two paths would be two files to the compiler.
+    target_include_directories(${vst3_target} BEFORE PRIVATE "${copy_parent}")
 endfunction()

@@ -1,23 +1,20 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets in build-fuzz (clang; the whole shared code,
-# framework included, instrumented with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs each for a bounded time on a copy of
-# its seed corpus, so the repository is left as it was. Fails on any crash,
-# leak, hang, memory blow-up or sanitizer report; the input that caused it is
-# kept in build-fuzz/fuzz-artifacts/.
+# Runs each libFuzzer target (built by scripts/build-asan.sh: clang, the whole
+# shared code, the bundle and the framework instrumented with AddressSanitizer
+# and UndefinedBehaviorSanitizer) for a bounded time on a copy of its seed
+# corpus, so the repository is left as it was. Fails on any crash, leak, hang,
+# memory blow-up or sanitizer report; the input that caused it is kept in
+# build-asan/fuzz-artifacts/.
 #
 #   scripts/run-fuzzers.sh [seconds per fuzzer]     (default 30)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$root/build-fuzz"
+build="$root/build-asan"
 seconds="${1:-30}"
 fuzzers=(VellicorStateChunkFuzzer VellicorPresetFileFuzzer)
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DVELLICOR_BUILD_FUZZERS=ON
-cmake --build "$build" --target "${fuzzers[@]}" -j "$(nproc)"
+"$root/scripts/build-asan.sh"
 
 # Each fuzzer also makes a config folder of its own below TMPDIR; neither
 # may ever reach the real one.
