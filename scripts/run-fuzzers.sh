@@ -12,7 +12,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-asan"
 seconds="${1:-30}"
-fuzzers=(VellicorStateChunkFuzzer VellicorPresetFileFuzzer)
+fuzzers=(VellicorStateChunkFuzzer VellicorPresetFileFuzzer VellicorClientStateFuzzer)
 
 "$root/scripts/build-asan.sh"
 
