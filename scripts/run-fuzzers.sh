@@ -6,12 +6,12 @@
 # memory blow-up or sanitizer report; the input that caused it is kept in
 # build-asan/fuzz-artifacts/.
 #
-#   scripts/run-fuzzers.sh [seconds per fuzzer]     (default 30)
+#   scripts/run-fuzzers.sh [seconds per fuzzer]     (default 120)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-asan"
-seconds="${1:-30}"
+seconds="${1:-120}"
 fuzzers=(VellicorStateChunkFuzzer VellicorPresetFileFuzzer VellicorClientStateFuzzer)
 
 "$root/scripts/build-asan.sh"
