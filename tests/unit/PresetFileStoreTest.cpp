@@ -234,6 +234,7 @@ TEST_F (PresetFileStore, LoadsAnyWellFormedDocumentAndRefusesEverythingElse)
         { "byte-order mark only", text ("\xEF\xBB\xBF"),                                             false },
         { "byte-order mark and preset", text ("\xEF\xBB\xBF<PARAMETERS/>"),                         true },
         { "blanks only",          text ("  \r\n  "),                                                  false },
+        { "overlong character",   text ("<PARAMETERS note=\"\xC1\x81\"/>"),                            false },
         { "truncated",            text ("<PARAMETERS><PARAM id=\"tight\" value=\"1\"/></PARAME"),     false },
         { "unclosed root",        text ("<PARAMETERS><PARAM id=\"tight\" value=\"1\"/>"),             false },
         { "instruction in the root", text ("<?xml version=\"1.0\"?><PARAMETERS><?x?>text</PARAMETERS>"), false },
