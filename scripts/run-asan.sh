@@ -11,15 +11,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-asan"
 
 "$root/scripts/build-asan.sh"
-
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-export XDG_CONFIG_HOME="$scratch/config"
-export TMPDIR="$scratch/tmp"
-mkdir -p "$XDG_CONFIG_HOME" "$TMPDIR"
-
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+source "$root/scripts/asan-environment.sh"
 
 # Under a virtual screen like the main run, for suites that open windows.
 xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \

@@ -15,17 +15,7 @@ seconds="${1:-120}"
 fuzzers=(VellicorStateChunkFuzzer VellicorPresetFileFuzzer VellicorClientStateFuzzer)
 
 "$root/scripts/build-asan.sh"
-
-# Each fuzzer also makes a config folder of its own below TMPDIR; neither
-# may ever reach the real one.
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-export XDG_CONFIG_HOME="$scratch/config"
-export TMPDIR="$scratch/tmp"
-mkdir -p "$XDG_CONFIG_HOME" "$TMPDIR"
-
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+source "$root/scripts/asan-environment.sh"
 
 artifacts="$build/fuzz-artifacts"
 logs="$build/fuzz-logs"

@@ -55,25 +55,35 @@ namespace
         return state;
     }
 
-    // What a fresh component holds after a restore of these bytes, as the
-    // plug-in's chunk it then saves.
-    std::vector<char> pluginChunkAfterRestoring (const OpenedModule& module, const std::vector<char>& state)
+    // The module, what a fresh component saves, and a saved state with
+    // settings no fresh component has.
+    struct DamagedComponentState : testing::Test
     {
-        RawComponent component (module);
-        component.setState (state);
-        return pluginChunkOf (component.getState());
-    }
+        void SetUp() override
+        {
+            RawComponent source (module);
+            ASSERT_NE (source.component, nullptr) << module.error;
+            fresh = pluginChunkOf (source.getState());
+            state = savedStateWithSettings (source);
+        }
+
+        // What a fresh component holds after a restore of these bytes, as
+        // the plug-in's chunk it then saves.
+        std::vector<char> pluginChunkAfterRestoring (const std::vector<char>& bytes) const
+        {
+            RawComponent component (module);
+            component.setState (bytes);
+            return pluginChunkOf (component.getState());
+        }
+
+        OpenedModule module;
+        std::vector<char> fresh, state;
+    };
 }
 
-TEST (DamagedComponentState, ATrailerSizeThatCannotFitIsIgnoredAndThePluginsOwnPartStillRestores)
+TEST_F (DamagedComponentState, ATrailerSizeThatCannotFitIsIgnoredAndThePluginsOwnPartStillRestores)
 {
-    OpenedModule module;
-    RawComponent source (module);
-    ASSERT_NE (source.component, nullptr) << module.error;
-
-    const auto fresh = pluginChunkOf (source.getState());
-    const auto state = savedStateWithSettings (source);
-    const auto restored = pluginChunkAfterRestoring (module, pluginChunkOf (state));
+    const auto restored = pluginChunkAfterRestoring (pluginChunkOf (state));
     ASSERT_NE (restored, fresh);
 
     // Beside the trailer's own size and name, a trailer needs the 8-byte
@@ -98,18 +108,12 @@ TEST (DamagedComponentState, ATrailerSizeThatCannotFitIsIgnoredAndThePluginsOwnP
         auto damaged = state;
         forgeTrailerSize (damaged, c.size);
 
-        EXPECT_EQ (pluginChunkAfterRestoring (module, damaged), c.pluginPartRestores ? restored : fresh);
+        EXPECT_EQ (pluginChunkAfterRestoring (damaged), c.pluginPartRestores ? restored : fresh);
     }
 }
 
-TEST (DamagedComponentState, OneChangedByteAnywhereRestoresNothingButWhatThePluginsOwnPartStillSays)
+TEST_F (DamagedComponentState, OneChangedByteAnywhereRestoresNothingButWhatThePluginsOwnPartStillSays)
 {
-    OpenedModule module;
-    RawComponent source (module);
-    ASSERT_NE (source.component, nullptr) << module.error;
-
-    const auto fresh = pluginChunkOf (source.getState());
-    const auto state = savedStateWithSettings (source);
     const auto pluginSize = pluginChunkOf (state).size();
     const auto trailerSizeAt = state.size() - trailerNameSize - trailerSizeField;
 
@@ -136,9 +140,9 @@ TEST (DamagedComponentState, OneChangedByteAnywhereRestoresNothingButWhatThePlug
         const std::vector<char> pluginPart (damaged.begin(), damaged.begin() + static_cast<std::ptrdiff_t> (pluginSize));
         auto [expected, isNew] = restoredOnItsOwn.try_emplace (pluginPart);
         if (isNew)
-            expected->second = pluginChunkAfterRestoring (module, pluginPart);
+            expected->second = pluginChunkAfterRestoring (pluginPart);
 
-        const auto after = pluginChunkAfterRestoring (module, damaged);
+        const auto after = pluginChunkAfterRestoring (damaged);
 
         // A wrong trailer size that still fits hands the plug-in its part
         // cut short (refused) or with bytes after it (ignored).
