@@ -18,14 +18,14 @@ namespace
 {
     // The client's trailer ends with its size (8 bytes, little-endian), then
     // the 15 characters of "JUCEPrivateData".
-    constexpr size_t trailerNameSize = 15;
-    constexpr size_t trailerSizeField = 8;
+    constexpr size_t trailerNameBytes = 15;
+    constexpr size_t trailerSizeBytes = 8;
 
     void forgeTrailerSize (std::vector<char>& state, std::uint64_t size)
     {
-        const auto at = state.size() - trailerNameSize - trailerSizeField;
+        const auto at = state.size() - trailerNameBytes - trailerSizeBytes;
 
-        for (size_t i = 0; i < trailerSizeField; ++i)
+        for (size_t i = 0; i < trailerSizeBytes; ++i)
             state[at + i] = static_cast<char> ((size >> (8 * i)) & 0xff);
     }
 
@@ -88,7 +88,7 @@ TEST_F (DamagedComponentState, ATrailerSizeThatCannotFitIsIgnoredAndThePluginsOw
 
     // Beside the trailer's own size and name, a trailer needs the 8-byte
     // zero word the client writes before it.
-    const auto mostThatFits = state.size() - trailerNameSize - 2 * trailerSizeField;
+    const auto mostThatFits = state.size() - trailerNameBytes - 2 * trailerSizeBytes;
 
     struct Case { const char* what; std::uint64_t size; bool pluginPartRestores; };
     const Case cases[] {
@@ -115,7 +115,7 @@ TEST_F (DamagedComponentState, ATrailerSizeThatCannotFitIsIgnoredAndThePluginsOw
 TEST_F (DamagedComponentState, OneChangedByteAnywhereRestoresNothingButWhatThePluginsOwnPartStillSays)
 {
     const auto pluginSize = pluginChunkOf (state).size();
-    const auto trailerSizeAt = state.size() - trailerNameSize - trailerSizeField;
+    const auto trailerSizeAt = state.size() - trailerNameBytes - trailerSizeBytes;
 
     // Every byte of the client's trailer, and a sample of the plug-in's part.
     std::mt19937 random (11);
@@ -146,7 +146,7 @@ TEST_F (DamagedComponentState, OneChangedByteAnywhereRestoresNothingButWhatThePl
 
         // A wrong trailer size that still fits hands the plug-in its part
         // cut short (refused) or with bytes after it (ignored).
-        if (position >= trailerSizeAt && position < trailerSizeAt + trailerSizeField)
+        if (position >= trailerSizeAt && position < trailerSizeAt + trailerSizeBytes)
             EXPECT_TRUE (after == expected->second || after == fresh);
         else
             EXPECT_EQ (after, expected->second);
