@@ -7,6 +7,16 @@
 
 #include <algorithm>
 
+namespace
+{
+    // The framework's text decoding skips a UTF-8 byte-order mark and then
+    // reads one byte past a buffer that holds nothing else.
+    bool holdsNothingButAByteOrderMark (const juce::MemoryBlock& bytes)
+    {
+        return bytes.getSize() == 3 && juce::CharPointer_UTF8::isByteOrderMark (bytes.getData());
+    }
+}
+
 PresetManager::PresetManager()
 {
     createFolders();
@@ -131,6 +141,10 @@ bool PresetManager::loadPresetFile (const juce::String& name, juce::ValueTree& o
 
     if (stream.readIntoMemoryBlock (bytes, static_cast<ssize_t> (maximumPresetFileSize + 1))
             > static_cast<size_t> (maximumPresetFileSize))
+        return false;
+
+    // As empty as a file without any bytes, and refused the same way.
+    if (holdsNothingButAByteOrderMark (bytes))
         return false;
 
     // Parsed from text rather than from the file, so that a document type

@@ -2,6 +2,7 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include <cstring>
 #include <set>
 
 namespace
@@ -68,6 +69,10 @@ namespace
 
 std::unique_ptr<juce::XmlElement> parseStoredXmlDocument (const juce::String& text)
 {
+    // The bytes held against the bytes the characters take when written.
+    if (std::strlen (text.toRawUTF8()) != text.getNumBytesAsUTF8())
+        return nullptr;
+
     if (! text.trimEnd().endsWithChar ('>'))
         return nullptr;
 

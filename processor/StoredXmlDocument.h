@@ -7,6 +7,11 @@
 // Parses the text of a whole XML document as a host chunk or a preset file
 // stores one, refusing what the framework's parser would take badly:
 //
+// - Text not in the shortest UTF-8 form. The framework lets an overlong
+//   sequence (C1 81 for "A") through and keeps its bytes, but writes text
+//   back by its characters, one byte short for each such sequence: a name
+//   holding one would lose a character at every save. The plug-in writes
+//   only the shortest form.
 // - A document cut short. The parser accepts text that ends inside the root
 //   element's start tag or inside a closing tag as if it were complete, so a
 //   truncated state would load as an empty one. A complete document ends

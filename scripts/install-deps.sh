@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     # compilers and build tools
-    build-essential cmake pkg-config clang libclang-rt-14-dev
+    build-essential cmake pkg-config patch clang libclang-rt-14-dev
     # the framework, and the system libraries Debian's copy of it links against
     juce-modules-source
     libasound2-dev libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev libxcomposite-dev

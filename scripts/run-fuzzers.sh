@@ -1,34 +1,21 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets in build-fuzz (clang; the whole shared code,
-# framework included, instrumented with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs each for a bounded time on a copy of
-# its seed corpus, so the repository is left as it was. Fails on any crash,
-# leak, hang, memory blow-up or sanitizer report; the input that caused it is
-# kept in build-fuzz/fuzz-artifacts/.
+# Runs each libFuzzer target (built by scripts/build-asan.sh: clang, the whole
+# shared code, the bundle and the framework instrumented with AddressSanitizer
+# and UndefinedBehaviorSanitizer) for a bounded time on a copy of its seed
+# corpus, so the repository is left as it was. Fails on any crash, leak, hang,
+# memory blow-up or sanitizer report; the input that caused it is kept in
+# build-asan/fuzz-artifacts/.
 #
-#   scripts/run-fuzzers.sh [seconds per fuzzer]     (default 30)
+#   scripts/run-fuzzers.sh [seconds per fuzzer]     (default 120)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$root/build-fuzz"
-seconds="${1:-30}"
-fuzzers=(VellicorStateChunkFuzzer VellicorPresetFileFuzzer)
+build="$root/build-asan"
+seconds="${1:-120}"
+fuzzers=(VellicorStateChunkFuzzer VellicorPresetFileFuzzer VellicorClientStateFuzzer)
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DVELLICOR_BUILD_FUZZERS=ON
-cmake --build "$build" --target "${fuzzers[@]}" -j "$(nproc)"
-
-# Each fuzzer also makes a config folder of its own below TMPDIR; neither
-# may ever reach the real one.
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-export XDG_CONFIG_HOME="$scratch/config"
-export TMPDIR="$scratch/tmp"
-mkdir -p "$XDG_CONFIG_HOME" "$TMPDIR"
-
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+"$root/scripts/build-asan.sh"
+source "$root/scripts/asan-environment.sh"
 
 artifacts="$build/fuzz-artifacts"
 logs="$build/fuzz-logs"

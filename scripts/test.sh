@@ -24,7 +24,7 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELLICOR_BUILD_TESTS=O
 cmake --build "$build" -j "$(nproc)"
 
 failed=0
-for extra in run-tsan.sh run-fuzzers.sh; do
+for extra in run-tsan.sh run-asan.sh run-fuzzers.sh; do
     if [ -x "$root/scripts/$extra" ]; then
         "$root/scripts/$extra" || { echo "$extra failed"; failed=1; }
     fi

@@ -1,4 +1,4 @@
-#include "tests/e2e/support/HostedPlugin.h"
+#include "tests/e2e/support/OpenedModule.h"
 #include "tests/support/ModuleIdentityChecks.h"
 
 #include <pluginterfaces/base/ipluginbase.h>
@@ -6,6 +6,8 @@
 #include <pluginterfaces/vst/ivsteditcontroller.h>
 #include <pluginterfaces/vst/ivstmessage.h>
 #include <pluginterfaces/vst/ivstunits.h>
+
+#include <juce_core/juce_core.h>
 
 #include <gtest/gtest.h>
 
@@ -17,71 +19,6 @@ using namespace Steinberg;
 
 namespace
 {
-    // The module opened the way a Linux VST3 host opens it: every symbol
-    // resolved up front, ModuleEntry before the factory, ModuleExit after.
-    class OpenedModule
-    {
-    public:
-        OpenedModule()
-        {
-            handle = dlopen (HostedPlugin::module().getFullPathName().toRawUTF8(), RTLD_NOW | RTLD_LOCAL);
-            if (handle == nullptr)
-            {
-                error = dlerror();
-                return;
-            }
-
-            using EntryFn = bool (*) (void*);
-            using FactoryFn = IPluginFactory* (*)();
-
-            if (auto entry = reinterpret_cast<EntryFn> (dlsym (handle, "ModuleEntry")))
-                entered = entry (handle);
-
-            if (auto getFactory = reinterpret_cast<FactoryFn> (dlsym (handle, "GetPluginFactory")))
-                factory = getFactory();
-        }
-
-        ~OpenedModule()
-        {
-            if (factory != nullptr)
-                factory->release();
-
-            if (handle != nullptr)
-            {
-                if (auto exit = reinterpret_cast<bool (*)()> (dlsym (handle, "ModuleExit")))
-                    exit();
-
-                dlclose (handle);
-            }
-        }
-
-        // The instance of the class at the given index, as the interface asked for.
-        template <typename Interface>
-        Interface* create (int32 classIndex, const TUID iid) const
-        {
-            PClassInfo info;
-            void* result = nullptr;
-            return factory->getClassInfo (classIndex, &info) == kResultOk
-                       && factory->createInstance (info.cid, iid, &result) == kResultOk
-                       ? static_cast<Interface*> (result)
-                       : nullptr;
-        }
-
-        void* handle = nullptr;
-        bool entered = false;
-        IPluginFactory* factory = nullptr;
-        std::string error;
-    };
-
-    template <typename Interface>
-    Interface* queryFrom (FUnknown* object, const TUID iid)
-    {
-        void* result = nullptr;
-        return object != nullptr && object->queryInterface (iid, &result) == kResultOk
-                   ? static_cast<Interface*> (result)
-                   : nullptr;
-    }
-
     std::string utf8 (const char16* text)
     {
         return juce::String (juce::CharPointer_UTF16 (reinterpret_cast<const juce::CharPointer_UTF16::CharType*> (text))).toStdString();

@@ -1,14 +1,18 @@
+#include "tests/e2e/support/RawComponent.h"
 #include "tests/fuzz/FuzzEnvironment.h"
 
 #include "processor/ParameterIds.h"
 #include "processor/VellicorAudioProcessor.h"
 
 #include <cstdio>
+#include <map>
 
 // Writes the fuzzers' seed corpora with the plug-in's own code: host chunks
-// saved by the processor and preset files saved through its user-preset
-// operations, each from a different, realistic state. The committed seeds in
-// corpus/ come from here; run it again when the formats change.
+// saved by the processor, the same states saved by the built module's
+// component (the framework's trailer after each chunk), and preset files
+// saved through the user-preset operations, each from a different, realistic
+// state. The committed seeds in corpus/ come from here; run it again when the
+// formats change.
 
 namespace
 {
@@ -34,24 +38,60 @@ namespace
         return bytes;
     }
 
-    bool writeStateChunkSeeds (const juce::File& folder)
+    // The processor's chunks by seed file name; none when one cannot be made.
+    std::map<juce::String, juce::MemoryBlock> savedStates()
     {
-        bool ok = true;
+        std::map<juce::String, juce::MemoryBlock> states;
 
         VellicorAudioProcessor fresh;
-        ok &= writeSeed (folder, "fresh-instance.bin", savedState (fresh));
+        states["fresh-instance.bin"] = savedState (fresh);
 
         VellicorAudioProcessor modified;
         modified.loadFactoryPreset ("Modern Chugs");
         modified.setParameterValue (ParameterIds::width, 180.0f);
-        ok &= writeSeed (folder, "factory-preset-modified.bin", savedState (modified));
+        states["factory-preset-modified.bin"] = savedState (modified);
 
         VellicorAudioProcessor user;
         user.loadFactoryPreset ("Dark 4x12");
         user.setParameterValue (ParameterIds::power, 0.0f);
         user.setParameterValue (ParameterIds::output, 7.5f);
-        ok &= user.saveUserPreset ("Rock #1");
-        ok &= writeSeed (folder, "current-user-preset.bin", savedState (user));
+        if (! user.saveUserPreset ("Rock #1"))
+            return {};
+
+        states["current-user-preset.bin"] = savedState (user);
+        return states;
+    }
+
+    bool writeStateChunkSeeds (const juce::File& folder)
+    {
+        const auto states = savedStates();
+        bool ok = ! states.empty();
+
+        for (const auto& [fileName, chunk] : states)
+            ok &= writeSeed (folder, fileName, chunk);
+
+        return ok;
+    }
+
+    // Each state restored into the module's component and saved from there.
+    bool writeClientStateSeeds (const juce::File& folder)
+    {
+        const OpenedModule module;
+        const auto states = savedStates();
+        bool ok = module.factory != nullptr && ! states.empty();
+
+        for (const auto& [fileName, chunk] : states)
+        {
+            RawComponent component (module);
+            ok &= component.component != nullptr
+               && component.setState ({ chunk.begin(), chunk.end() }) == Steinberg::kResultTrue;
+
+            if (ok)
+            {
+                const auto saved = component.getState();
+                ok &= writeSeed (folder, fileName, juce::MemoryBlock (saved.data(), saved.size()));
+            }
+        }
 
         return ok;
     }
@@ -80,9 +120,9 @@ namespace
 
 int main (int argc, char** argv)
 {
-    if (argc != 3)
+    if (argc != 4)
     {
-        std::fprintf (stderr, "usage: %s <state chunk corpus folder> <preset file corpus folder>\n", argv[0]);
+        std::fprintf (stderr, "usage: %s <state chunk corpus folder> <preset file corpus folder> <client state corpus folder>\n", argv[0]);
         return 2;
     }
 
@@ -91,9 +131,11 @@ int main (int argc, char** argv)
     const auto cwd = juce::File::getCurrentWorkingDirectory();
     const auto stateFolder = cwd.getChildFile (argv[1]);
     const auto presetFolder = cwd.getChildFile (argv[2]);
+    const auto clientFolder = cwd.getChildFile (argv[3]);
 
-    if (! stateFolder.createDirectory() || ! presetFolder.createDirectory()
-        || ! writeStateChunkSeeds (stateFolder) || ! writePresetFileSeeds (presetFolder))
+    if (! stateFolder.createDirectory() || ! presetFolder.createDirectory() || ! clientFolder.createDirectory()
+        || ! writeStateChunkSeeds (stateFolder) || ! writePresetFileSeeds (presetFolder)
+        || ! writeClientStateSeeds (clientFolder))
     {
         std::fprintf (stderr, "could not write the seeds\n");
         return 1;

@@ -218,6 +218,15 @@ TEST_F (HostState, AChunkThatCannotBeReadChangesNothing)
     auto cutCharacter = chunkOf ("<PARAMETERS><PARAM id=\"mix\" value=\"1\"/>x>");
     cutCharacter[cutCharacter.getSize() - 3] = static_cast<char> (0xf6);
 
+    // A name holding an overlong sequence, C1 81 for "A". The framework
+    // reads the bytes as they are but writes the text back by its
+    // characters, one byte short, so the name would lose its last character
+    // at every save.
+    auto overlongCharacter = chunkOf ("<PARAMETERS uiCurrentPresetName=\"Rock @@\"><PARAM id=\"mix\" value=\"1\"/></PARAMETERS>");
+    const auto at = juce::String (static_cast<const char*> (overlongCharacter.getData()) + 8).indexOf ("@@") + 8;
+    overlongCharacter[(size_t) at] = static_cast<char> (0xc1);
+    overlongCharacter[(size_t) at + 1] = static_cast<char> (0x81);
+
     juce::String manyAttributes;
     for (int i = 0; i < 5000; ++i)
         manyAttributes << " a" << i << "=\"1\"";
@@ -234,6 +243,7 @@ TEST_F (HostState, AChunkThatCannotBeReadChangesNothing)
         { "random bytes",          random },
         { "random after a header", randomAfterHeader },
         { "text ending in a cut character", cutCharacter },
+        { "text holding an overlong character", overlongCharacter },
         { "a processing instruction inside the root", chunkOf ("<PARAMETERS><?x?>text</PARAMETERS>") },
         { "an entity that names itself", chunkOf ("<!DOCTYPE PARAMETERS [<!ENTITY e \"x&e;\">]><PARAMETERS note=\"&e;\"/>") },
         { "an attribute given twice", chunkOf ("<PARAMETERS><PARAM id=\"mix\" value=\"1\" value=\"2\"/></PARAMETERS>") },

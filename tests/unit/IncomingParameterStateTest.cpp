@@ -37,7 +37,10 @@ TEST (IncomingParameterState, OnlyFiniteDecimalNumbersAreReadAsValues)
 
     for (const auto& c : cases)
     {
-        SCOPED_TRACE (c.stored.toString());
+        // The framework's number formatting converts a NaN to an integer,
+        // which is undefined behaviour; the stream prints it.
+        SCOPED_TRACE (c.stored.isDouble() ? testing::PrintToString (static_cast<double> (c.stored))
+                                          : c.stored.toString().toStdString());
         EXPECT_EQ (readStoredParameterValue (c.stored), c.expected);
     }
 }

@@ -4,15 +4,10 @@
 
 namespace HostedPlugin
 {
-    juce::File module()
-    {
-        return juce::File (VELLICOR_VST3_MODULE);
-    }
-
     juce::File bundle()
     {
         // Vellicor.vst3/Contents/x86_64-linux/Vellicor.so
-        return module().getParentDirectory().getParentDirectory().getParentDirectory();
+        return juce::File (VELLICOR_VST3_MODULE).getParentDirectory().getParentDirectory().getParentDirectory();
     }
 
     juce::PluginDescription describe()

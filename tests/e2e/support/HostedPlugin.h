@@ -10,10 +10,6 @@ namespace HostedPlugin
 {
     juce::File bundle();
 
-    // The shared library inside the bundle, for tests that talk to the raw
-    // VST3 entry points.
-    juce::File module();
-
     // The description a host's scan produces for the bundle.
     juce::PluginDescription describe();
 

@@ -1,0 +1,12 @@
+# Sourced by the scripts that run the AddressSanitizer build: a scratch
+# config folder and temporary folder, removed on exit, so that nothing
+# reaches the real ones (the fuzzers make config folders of their own below
+# TMPDIR), and sanitizer options that make every report fail the run.
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+export XDG_CONFIG_HOME="$scratch/config"
+export TMPDIR="$scratch/tmp"
+mkdir -p "$XDG_CONFIG_HOME" "$TMPDIR"
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
