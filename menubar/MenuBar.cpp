@@ -1,0 +1,96 @@
+#include "menubar/MenuBar.h"
+#include "menubar/MenuBarLayout.h"
+#include "menubar/PresetButtonLabel.h"
+
+MenuBar::MenuBar()
+{
+    presetButton.setDisplayText (makePresetButtonLabel ("Presets"));
+    saveButton.setDisplayText ("Save");
+    settingsButton.setDisplayText ({});
+    settingsButton.setIconType (IconButton::gearIcon);
+
+    addAndMakeVisible (presetButton);
+    addAndMakeVisible (saveButton);
+    addAndMakeVisible (settingsButton);
+
+    presetButton.onClick = [this] { showPresetMenu(); };
+    saveButton.onClick = [this] { showSaveDialog(); };
+    settingsButton.onClick = [this] { showDisplayResolutionMenu(); };
+
+    startTimer (labelRefreshIntervalMs);
+}
+
+MenuBar::~MenuBar()
+{
+    stopTimer();
+    releaseLookAndFeelsFromOpenWindows();
+}
+
+void MenuBar::releaseLookAndFeelsFromOpenWindows()
+{
+    // Dialogs and menus may stay open after the bar is gone (the framework
+    // closes a menu only on its next tick). They fall back to the default
+    // look rather than keep pointing at look-and-feels that die with the bar.
+    auto& desktop = juce::Desktop::getInstance();
+
+    for (int i = desktop.getNumComponents(); --i >= 0;)
+    {
+        if (auto* window = desktop.getComponent (i))
+        {
+            auto& windowLook = window->getLookAndFeel();
+
+            if (&windowLook == &menuLookAndFeel || &windowLook == &dialogLookAndFeel)
+                window->setLookAndFeel (nullptr);
+        }
+    }
+}
+
+void MenuBar::setPresettableProcessor (PresettableProcessor* processor)
+{
+    presettableProcessor = processor;
+    timerCallback();
+}
+
+void MenuBar::setResolutionModeCallback (std::function<void (ResolutionMode)> callback)
+{
+    onResolutionModeChanged = std::move (callback);
+}
+
+void MenuBar::setResolutionMode (ResolutionMode mode)
+{
+    resolutionMode = mode;
+
+    if (DisplayResolution::isKnownMode (mode))
+        saveGraphicsMode (DisplayResolution::getStoredText (mode));
+}
+
+void MenuBar::saveGraphicsMode (juce::String modeText)
+{
+    // A setting that cannot be written only costs the user the choice next
+    // time; there is nothing useful to tell them.
+    preferences.saveGraphicsMode (modeText);
+}
+
+void MenuBar::timerCallback()
+{
+    const auto displayName = presettableProcessor != nullptr ? presettableProcessor->getCurrentPresetDisplayName()
+                                                             : juce::String ("Presets");
+    presetButton.setDisplayText (makePresetButtonLabel (displayName));
+}
+
+void MenuBar::paint (juce::Graphics& g)
+{
+    g.setColour (backgroundColour);
+    g.fillRect (getLocalBounds());
+}
+
+void MenuBar::resized()
+{
+    menuLookAndFeel.setSizesFromHeight ((float) getHeight());
+
+    const auto layout = MenuBarLayout::forSize (getWidth(), getHeight());
+    presetButton.setBounds (layout.presetButton);
+    saveButton.setBounds (layout.saveButton);
+    settingsButton.setBounds (layout.settingsButton);
+    settingsButton.setCustomIconSize (layout.settingsIconSize, layout.settingsIconSize);
+}
