@@ -1,6 +1,37 @@
 #include "menubar/PresetNaming.h"
 #include "presets/PresetNameSanitiser.h"
 
+#include <set>
+
+namespace
+{
+    // The listed names in the forms the rules compare, for the searches that
+    // try many candidates against one list: thousands of user presets must
+    // not cost millions of comparisons.
+    class TakenNames
+    {
+    public:
+        explicit TakenNames (const juce::StringArray& listedNames)
+        {
+            for (const auto& listed : listedNames)
+            {
+                names.insert (listed.toLowerCase());
+                fileNames.insert (sanitisePresetName (listed).toLowerCase());
+            }
+        }
+
+        bool contains (const juce::String& name) const
+        {
+            const auto trimmed = name.trim();
+            return names.count (trimmed.toLowerCase()) > 0
+                || fileNames.count (sanitisePresetName (trimmed).toLowerCase()) > 0;
+        }
+
+    private:
+        std::set<juce::String> names, fileNames;
+    };
+}
+
 bool PresetNaming::nameTheSamePreset (const juce::String& a, const juce::String& b)
 {
     return sanitisePresetName (a).equalsIgnoreCase (sanitisePresetName (b));
@@ -32,14 +63,16 @@ std::optional<juce::String> PresetNaming::findTakenPreset (const juce::StringArr
 
 juce::String PresetNaming::makeUniqueName (const juce::String& base, const juce::StringArray& listedNames)
 {
-    if (! findTakenPreset (listedNames, base))
+    const TakenNames taken (listedNames);
+
+    if (! taken.contains (base))
         return base;
 
     for (int number = 1; number < 10000; ++number)
     {
         const auto candidate = base + juce::String (number);
 
-        if (! findTakenPreset (listedNames, candidate))
+        if (! taken.contains (candidate))
             return candidate;
     }
 
@@ -48,10 +81,11 @@ juce::String PresetNaming::makeUniqueName (const juce::String& base, const juce:
 
 juce::String PresetNaming::makeBackupName (const juce::String& name, const juce::StringArray& listedNames)
 {
+    const TakenNames taken (listedNames);
     const auto base = name + "__backup";
     auto candidate = base;
 
-    for (int number = 1; findTakenPreset (listedNames, candidate); ++number)
+    for (int number = 1; taken.contains (candidate); ++number)
         candidate = base + juce::String (number);
 
     return candidate;
