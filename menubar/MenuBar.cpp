@@ -28,9 +28,9 @@ MenuBar::~MenuBar()
 
 void MenuBar::releaseLookAndFeelsFromOpenWindows()
 {
-    // Dialogs and menus may stay open after the bar is gone (the framework
-    // closes a menu only on its next tick). They fall back to the default
-    // look rather than keep pointing at look-and-feels that die with the bar.
+    // Dialogs, and menus until the framework's next tick, may outlive the
+    // bar. The framework wants no look-and-feel deleted while a component
+    // still uses it, so those windows go back to its default look first.
     auto& desktop = juce::Desktop::getInstance();
 
     for (int i = desktop.getNumComponents(); --i >= 0;)
