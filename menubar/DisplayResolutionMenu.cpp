@@ -15,22 +15,13 @@ juce::PopupMenu MenuBar::createDisplayResolutionMenu()
 
 juce::PopupMenu::Options MenuBar::getDisplayResolutionMenuOptions()
 {
-    return juce::PopupMenu::Options()
-               .withTargetComponent (&settingsButton)
-               .withMinimumWidth (DisplayResolution::getMenuMinimumWidth ((float) getHeight()))
-               .withStandardItemHeight (menuLookAndFeel.getItemHeight());
+    return makeMenuOptions (settingsButton, DisplayResolution::getMenuMinimumWidth ((float) getHeight()));
 }
 
 void MenuBar::showDisplayResolutionMenu()
 {
     menuLookAndFeel.setSizesFromHeight ((float) getHeight());
-
-    createDisplayResolutionMenu().showMenuAsync (getDisplayResolutionMenuOptions(),
-                                                 juce::ModalCallbackFunction::create ([bar = juce::Component::SafePointer<MenuBar> (this)] (int itemId)
-                                                 {
-                                                     if (bar != nullptr)
-                                                         bar->handleResolutionMenuResult (itemId);
-                                                 }));
+    showMenu (createDisplayResolutionMenu(), getDisplayResolutionMenuOptions(), &MenuBar::handleResolutionMenuResult);
 }
 
 void MenuBar::handleResolutionMenuResult (int itemId)

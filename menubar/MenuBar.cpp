@@ -94,3 +94,23 @@ void MenuBar::resized()
     settingsButton.setBounds (layout.settingsButton);
     settingsButton.setCustomIconSize (layout.settingsIconSize, layout.settingsIconSize);
 }
+
+juce::PopupMenu::Options MenuBar::makeMenuOptions (juce::Component& target, int minimumWidth) const
+{
+    return juce::PopupMenu::Options()
+               .withTargetComponent (&target)
+               .withMinimumWidth (minimumWidth)
+               .withStandardItemHeight (menuLookAndFeel.getItemHeight());
+}
+
+void MenuBar::showMenu (juce::PopupMenu menu, const juce::PopupMenu::Options& options,
+                        void (MenuBar::*handleResult) (int))
+{
+    menu.showMenuAsync (options, juce::ModalCallbackFunction::create ([bar = juce::Component::SafePointer<MenuBar> (this),
+                                                                       handleResult] (int itemId)
+    {
+        // A choice arriving after the editor closed finds no bar and does nothing.
+        if (bar != nullptr)
+            (bar.getComponent()->*handleResult) (itemId);
+    }));
+}

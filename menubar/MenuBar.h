@@ -85,6 +85,10 @@ public:
     static constexpr int messageLifetimeMs = 3000;
 
 private:
+    juce::PopupMenu::Options makeMenuOptions (juce::Component& target, int minimumWidth) const;
+    void showMenu (juce::PopupMenu menu, const juce::PopupMenu::Options& options,
+                   void (MenuBar::*handleResult) (int));
+
     juce::AlertWindow* createDialogWindow (const juce::String& title, const juce::String& message,
                                            juce::MessageBoxIconType iconType);
     static void addConfirmAndCancelButtons (juce::AlertWindow& window, const juce::String& confirmText);

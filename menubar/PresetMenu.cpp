@@ -47,10 +47,7 @@ juce::PopupMenu MenuBar::createPresetMenu()
 
 juce::PopupMenu::Options MenuBar::getPresetMenuOptions()
 {
-    return juce::PopupMenu::Options()
-               .withTargetComponent (&presetButton)
-               .withMinimumWidth (PresetMenuIds::getMenuMinimumWidth ((float) getHeight()))
-               .withStandardItemHeight (menuLookAndFeel.getItemHeight());
+    return makeMenuOptions (presetButton, PresetMenuIds::getMenuMinimumWidth ((float) getHeight()));
 }
 
 void MenuBar::showPresetMenu()
@@ -59,13 +56,7 @@ void MenuBar::showPresetMenu()
         return;
 
     menuLookAndFeel.setSizesFromHeight ((float) getHeight());
-
-    createPresetMenu().showMenuAsync (getPresetMenuOptions(),
-                                      juce::ModalCallbackFunction::create ([bar = juce::Component::SafePointer<MenuBar> (this)] (int itemId)
-                                      {
-                                          if (bar != nullptr)
-                                              bar->handlePresetMenuResult (itemId);
-                                      }));
+    showMenu (createPresetMenu(), getPresetMenuOptions(), &MenuBar::handlePresetMenuResult);
 }
 
 void MenuBar::handlePresetMenuResult (int itemId)

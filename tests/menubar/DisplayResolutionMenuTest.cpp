@@ -1,9 +1,9 @@
 #include "menubar/MenuBar.h"
 #include "processor/VellicorAudioProcessor.h"
 #include "tests/menubar/support/MenuBarHost.h"
+#include "tests/menubar/support/MenuBarOverAProcessor.h"
 #include "tests/menubar/support/MenuItems.h"
 #include "tests/menubar/support/OpenWindows.h"
-#include "tests/support/ScopedConfigFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,20 +15,14 @@ namespace
     using Mode = MenuBar::ResolutionMode;
 
     // A menu bar whose resolution callback records the modes it is handed.
-    struct DisplayResolutionMenu : ::testing::Test
+    struct DisplayResolutionMenu : MenuBarOverAProcessor
     {
-        ScopedConfigFolder config;
-        VellicorAudioProcessor processor;
-        std::unique_ptr<MenuBarHost> host = std::make_unique<MenuBarHost> (processor, &processor);
-        MenuBar& bar = host->bar;
         std::vector<Mode> handedOver;
 
         void SetUp() override
         {
             bar.setResolutionModeCallback ([this] (Mode mode) { handedOver.push_back (mode); });
         }
-
-        void TearDown() override { OpenWindows::closeAll(); }
 
         static juce::String storedMode() { return UserPreferences().loadGraphicsMode ("auto"); }
     };

@@ -1,26 +1,14 @@
 #include "menubar/MenuBar.h"
 #include "menubar/PresetButtonLabel.h"
 #include "processor/ParameterIds.h"
-#include "processor/VellicorAudioProcessor.h"
-#include "tests/menubar/support/MenuBarHost.h"
+#include "tests/menubar/support/MenuBarOverAProcessor.h"
 #include "tests/menubar/support/MessageLoop.h"
-#include "tests/support/ScopedConfigFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-    const juce::String triangle = juce::String (juce::CharPointer_UTF8 ("  \xe2\x96\xbe"));
-
-    struct MenuBarOnAProcessor : ::testing::Test
-    {
-        ScopedConfigFolder config;
-        VellicorAudioProcessor processor;
-        MenuBarHost host { processor, &processor };
-        MenuBar& bar = host.bar;
-
-        juce::String label() { return bar.getPresetButton().getDisplayText(); }
-    };
+    using MenuBarOnAProcessor = MenuBarOverAProcessor;
 }
 
 TEST (MenuBarLayout, ButtonsAndMenuSizesFollowTheBarsSize)
@@ -83,7 +71,7 @@ TEST (MenuBarLayout, TheGearButtonDrawsItsIconAndTheTextButtonsTheirTexts)
     EXPECT_EQ (bar.getSettingsButton().getDisplayText(), "");
     EXPECT_EQ (bar.getSettingsButton().getIconType(), IconButton::gearIcon);
     EXPECT_EQ (bar.getSaveButton().getDisplayText(), "Save");
-    EXPECT_EQ (bar.getPresetButton().getDisplayText(), "Presets" + triangle);
+    EXPECT_EQ (bar.getPresetButton().getDisplayText(), shownOnPresetButton ("Presets"));
 }
 
 TEST (PresetButtonLabel, ShowsTheTrimmedDisplayNameAndPresetsForNoNameThenTheTriangle)
@@ -102,7 +90,7 @@ TEST (PresetButtonLabel, ShowsTheTrimmedDisplayNameAndPresetsForNoNameThenTheTri
     };
 
     for (const auto& [displayName, shown] : cases)
-        EXPECT_EQ (makePresetButtonLabel (displayName), juce::String (shown) + triangle) << "for \"" << displayName << "\"";
+        EXPECT_EQ (makePresetButtonLabel (displayName), shownOnPresetButton (shown)) << "for \"" << displayName << "\"";
 }
 
 TEST (MenuBarLabel, WithoutAProcessorTheButtonReadsPresets)
@@ -111,7 +99,7 @@ TEST (MenuBarLabel, WithoutAProcessorTheButtonReadsPresets)
     bar.setPresettableProcessor (nullptr);
     bar.timerCallback();
 
-    EXPECT_EQ (bar.getPresetButton().getDisplayText(), "Presets" + triangle);
+    EXPECT_EQ (bar.getPresetButton().getDisplayText(), shownOnPresetButton ("Presets"));
 }
 
 TEST_F (MenuBarOnAProcessor, GivingTheBarItsProcessorShowsTheCurrentPresetAtOnce)
@@ -121,7 +109,7 @@ TEST_F (MenuBarOnAProcessor, GivingTheBarItsProcessorShowsTheCurrentPresetAtOnce
 
     fresh.setPresettableProcessor (&processor);
 
-    EXPECT_EQ (fresh.getPresetButton().getDisplayText(), "Studio Tight" + triangle);
+    EXPECT_EQ (fresh.getPresetButton().getDisplayText(), shownOnPresetButton ("Studio Tight"));
 }
 
 TEST_F (MenuBarOnAProcessor, TheLabelFollowsTheCurrentPresetAndItsModifiedMarkWithinATick)
@@ -149,7 +137,7 @@ TEST_F (MenuBarOnAProcessor, TheLabelFollowsTheCurrentPresetAndItsModifiedMarkWi
         SCOPED_TRACE (step.what);
         step.change();
 
-        const auto expected = step.shown + triangle;
+        const auto expected = shownOnPresetButton (step.shown);
         EXPECT_TRUE (pumpMessagesUntil ([&] { return label() == expected; }, 2000)) << "shows " << label();
     }
 }

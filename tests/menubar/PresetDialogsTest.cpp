@@ -1,9 +1,8 @@
 #include "menubar/DialogLookAndFeel.h"
 #include "menubar/MenuBar.h"
 #include "processor/VellicorAudioProcessor.h"
-#include "tests/menubar/support/MenuBarHost.h"
+#include "tests/menubar/support/MenuBarOverAProcessor.h"
 #include "tests/menubar/support/OpenWindows.h"
-#include "tests/support/ScopedConfigFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +18,8 @@ namespace
         int shortcutKey;
     };
 
-    struct PresetDialogs : ::testing::Test
+    struct PresetDialogs : MenuBarOverAProcessor
     {
-        ScopedConfigFolder config;
-        VellicorAudioProcessor processor;
-        std::unique_ptr<MenuBarHost> host = std::make_unique<MenuBarHost> (processor, &processor);
-        MenuBar& bar = host->bar;
-
-        void TearDown() override { OpenWindows::closeAll(); }
-
         juce::File presetFile (const juce::String& name) const
         {
             return config.presetsFolder().getChildFile (name + ".xml");

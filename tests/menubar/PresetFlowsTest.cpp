@@ -1,29 +1,16 @@
 #include "menubar/MenuBar.h"
 #include "menubar/PresetNaming.h"
 #include "processor/ParameterIds.h"
-#include "processor/VellicorAudioProcessor.h"
-#include "tests/menubar/support/MenuBarHost.h"
+#include "tests/menubar/support/MenuBarOverAProcessor.h"
 #include "tests/menubar/support/OpenWindows.h"
-#include "tests/support/ScopedConfigFolder.h"
 #include "tests/support/StringArrayPrinter.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-    const juce::String triangle = juce::String (juce::CharPointer_UTF8 ("  \xe2\x96\xbe"));
-
-    // A menu bar over a real processor whose user presets are files in a
-    // folder of their own.
-    struct PresetFlows : ::testing::Test
+    struct PresetFlows : MenuBarOverAProcessor
     {
-        ScopedConfigFolder config;
-        VellicorAudioProcessor processor;
-        MenuBarHost host { processor, &processor };
-        MenuBar& bar = host.bar;
-
-        void TearDown() override { OpenWindows::closeAll(); }
-
         // Saves a preset whose Tight value tells it apart.
         void savePresetWithTight (const juce::String& name, float tight)
         {
@@ -62,8 +49,6 @@ namespace
             auto* message = OpenWindows::waitForAlertWindow ("Success");
             return message != nullptr ? OpenWindows::messageOf (*message) : juce::String ("(none)");
         }
-
-        juce::String label() { return bar.getPresetButton().getDisplayText(); }
     };
 }
 
@@ -79,7 +64,7 @@ TEST_F (PresetFlows, SavingATypedNameWritesItsFileMakesItCurrentAndReportsIt)
     EXPECT_EQ (tightStoredIn ("Riff"), 3.0f);
     EXPECT_EQ (processor.getCurrentPresetDisplayName(), "Riff");
     EXPECT_TRUE (processor.isCurrentPresetUser());
-    EXPECT_EQ (label(), "Riff" + triangle);
+    EXPECT_EQ (label(), shownOnPresetButton ("Riff"));
 }
 
 TEST_F (PresetFlows, ABlankNameSavesNothingAndShowsNothing)
@@ -223,7 +208,7 @@ TEST_F (PresetFlows, RenamingMovesTheFileAndTheCurrentPresetFollows)
     EXPECT_EQ (fileNames(), juce::StringArray { "New.xml" });
     EXPECT_EQ (tightStoredIn ("New"), 2.0f);
     EXPECT_EQ (processor.getCurrentPresetName(), "New");
-    EXPECT_EQ (label(), "New" + triangle);
+    EXPECT_EQ (label(), shownOnPresetButton ("New"));
 }
 
 TEST_F (PresetFlows, ARenameToABlankNameOrToTheSameNameInAnotherCaseIsNotAttempted)
@@ -271,7 +256,7 @@ TEST_F (PresetFlows, RenamingOntoTheCurrentPresetLeavesNoPresetCurrent)
     EXPECT_EQ (successMessage(), "Preset \"A\" was renamed to \"B\".");
     EXPECT_EQ (processor.getCurrentPresetName(), "Presets");
     EXPECT_FALSE (processor.isCurrentPresetUser());
-    EXPECT_EQ (label(), "Presets" + triangle);
+    EXPECT_EQ (label(), shownOnPresetButton ("Presets"));
 }
 
 TEST_F (PresetFlows, WhenTheRenameItselfFailsTheOverwrittenPresetGetsItsNameBack)
@@ -323,7 +308,7 @@ TEST_F (PresetFlows, DeletingFromTheMenuAsksThenRemovesTheFileAndClearsTheCurren
     EXPECT_EQ (successMessage(), "Preset \"Lead\" has been deleted.");
     EXPECT_EQ (fileNames(), juce::StringArray { "Clean.xml" });
     EXPECT_EQ (processor.getCurrentPresetName(), "Presets");
-    EXPECT_EQ (label(), "Presets" + triangle);
+    EXPECT_EQ (label(), shownOnPresetButton ("Presets"));
 }
 
 TEST_F (PresetFlows, AFailedOperationShowsNoMessage)

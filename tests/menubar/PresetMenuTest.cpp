@@ -4,6 +4,7 @@
 #include "processor/VellicorAudioProcessor.h"
 #include "tests/menubar/support/FakePresettableProcessor.h"
 #include "tests/menubar/support/MenuBarHost.h"
+#include "tests/menubar/support/MenuBarOverAProcessor.h"
 #include "tests/menubar/support/MenuItems.h"
 #include "tests/menubar/support/OpenWindows.h"
 #include "tests/support/ScopedConfigFolder.h"
@@ -18,17 +19,7 @@ namespace
     using PresetMenuIds::Action;
     using PresetMenuIds::Choice;
 
-    const juce::String triangle = juce::String (juce::CharPointer_UTF8 ("  \xe2\x96\xbe"));
-
-    struct PresetMenuOnAProcessor : ::testing::Test
-    {
-        ScopedConfigFolder config;
-        VellicorAudioProcessor processor;
-        MenuBarHost host { processor, &processor };
-        MenuBar& bar = host.bar;
-
-        void TearDown() override { OpenWindows::closeAll(); }
-    };
+    using PresetMenuOnAProcessor = MenuBarOverAProcessor;
 
     struct PresetMenuOnAFake : ::testing::Test
     {
@@ -202,7 +193,7 @@ TEST_F (PresetMenuOnAProcessor, ChoosingAFactoryPresetLoadsItAndShowsItsNameAtOn
 
     EXPECT_EQ (processor.getCurrentPresetName(), "Modern Chugs");
     EXPECT_EQ (processor.getParameterValue (ParameterIds::tight), 7.5f);
-    EXPECT_EQ (bar.getPresetButton().getDisplayText(), "Modern Chugs" + triangle);
+    EXPECT_EQ (bar.getPresetButton().getDisplayText(), shownOnPresetButton ("Modern Chugs"));
 }
 
 TEST_F (PresetMenuOnAProcessor, ChoosingLoadOnAUserPresetLoadsItAndShowsItsNameAtOnce)
@@ -215,7 +206,7 @@ TEST_F (PresetMenuOnAProcessor, ChoosingLoadOnAUserPresetLoadsItAndShowsItsNameA
 
     EXPECT_EQ (processor.getParameterValue (ParameterIds::body), 4.0f);
     EXPECT_TRUE (processor.isCurrentPresetUser());
-    EXPECT_EQ (bar.getPresetButton().getDisplayText(), "Thick" + triangle);
+    EXPECT_EQ (bar.getPresetButton().getDisplayText(), shownOnPresetButton ("Thick"));
 }
 
 TEST_F (PresetMenuOnAProcessor, DismissingOrAnIdOfNoItemChangesNothing)
@@ -267,7 +258,7 @@ TEST_F (PresetMenuOnAFake, AUserPresetThatFailsToLoadLeavesTheLabelAlone)
     bar.handlePresetMenuResult (2000);
 
     EXPECT_EQ (presets.actions, juce::StringArray { "load user Broken" });
-    EXPECT_EQ (bar.getPresetButton().getDisplayText(), "Presets" + triangle);
+    EXPECT_EQ (bar.getPresetButton().getDisplayText(), shownOnPresetButton ("Presets"));
 }
 
 TEST_F (PresetMenuOnAFake, BeyondThreeThousandUserPresetsEveryItemActsOnThePresetItShows)
@@ -325,7 +316,7 @@ TEST_F (PresetMenuOnAProcessor, TheShownMenuLoadsThePresetPickedInIt)
     menuWindow->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
 
     EXPECT_TRUE (pumpMessagesUntil ([&] { return processor.getCurrentPresetName() == "Studio Tight"; }));
-    EXPECT_EQ (bar.getPresetButton().getDisplayText(), "Studio Tight" + triangle);
+    EXPECT_EQ (bar.getPresetButton().getDisplayText(), shownOnPresetButton ("Studio Tight"));
 }
 
 TEST_F (PresetMenuOnAProcessor, AMenuStillOpenWhenTheEditorClosesLoadsNothing)
