@@ -11,7 +11,7 @@
 
 namespace
 {
-    struct ButtonSpec
+    struct ExpectedButton
     {
         const char* text;
         int result;
@@ -25,19 +25,19 @@ namespace
             return config.presetsFolder().getChildFile (name + ".xml");
         }
 
-        static void expectButtons (juce::AlertWindow& window, std::initializer_list<ButtonSpec> expected)
+        static void expectButtons (juce::AlertWindow& window, std::initializer_list<ExpectedButton> expected)
         {
             const auto buttons = OpenWindows::buttonsOf (window);
             ASSERT_EQ (buttons.size(), expected.size());
 
             size_t i = 0;
 
-            for (const auto& spec : expected)
+            for (const auto& wanted : expected)
             {
                 const auto* button = buttons[i++];
-                EXPECT_EQ (button->getButtonText(), spec.text);
-                EXPECT_EQ (button->getCommandID(), spec.result);
-                EXPECT_TRUE (button->isRegisteredForShortcut (juce::KeyPress (spec.shortcutKey))) << spec.text;
+                EXPECT_EQ (button->getButtonText(), wanted.text);
+                EXPECT_EQ (button->getCommandID(), wanted.result);
+                EXPECT_TRUE (button->isRegisteredForShortcut (juce::KeyPress (wanted.shortcutKey))) << wanted.text;
             }
         }
     };
@@ -69,7 +69,7 @@ TEST_F (PresetDialogs, EachWindowHasItsTitleMessageFieldAndButtons)
         juce::String message;
         juce::MessageBoxIconType icon;
         std::optional<juce::String> field;
-        std::initializer_list<ButtonSpec> buttons;
+        std::initializer_list<ExpectedButton> buttons;
     };
 
     const Case cases[] {
