@@ -1,4 +1,5 @@
 #include "processor/VellicorAudioProcessor.h"
+#include "editor/VellicorAudioProcessorEditor.h"
 #include "processor/ParameterIds.h"
 
 VellicorAudioProcessor::VellicorAudioProcessor()
@@ -48,7 +49,7 @@ bool VellicorAudioProcessor::isMidiEffect() const { return false; }
 
 juce::AudioProcessorEditor* VellicorAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new VellicorAudioProcessorEditor (*this);
 }
 
 bool VellicorAudioProcessor::hasEditor() const

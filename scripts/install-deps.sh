@@ -15,6 +15,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     # a screen and a font for the editor tests
     xvfb xauth fonts-dejavu-core
+    # the Windows module: cross-compiler, zlib for Windows, the sources of
+    # libpng and libjpeg (apt-get source), GoogleTest's sources, and Wine
+    g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev googletest wine64
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the sanitizer runs first, then the
-# unit, end-to-end and editor tests under a virtual screen, so that CTest's
+# Builds everything, the Windows module included, and runs every test: the
+# sanitizer runs first, then the unit, end-to-end and editor tests and the
+# Windows module's smoke test under Wine, on a virtual screen, so that CTest's
 # summary closes the output.
 set -euo pipefail
 
@@ -15,7 +16,11 @@ trap 'rm -rf "$scratch"' EXIT
 export XDG_CONFIG_HOME="$scratch/config"
 mkdir -p "$XDG_CONFIG_HOME"
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELLICOR_BUILD_TESTS=ON
+# The Windows module and its tests, which CTest runs under Wine.
+"$root/scripts/build-windows.sh"
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELLICOR_BUILD_TESTS=ON \
+    -DVELLICOR_WINDOWS_BUILD="$root/build/windows"
 cmake --build "$build" -j "$(nproc)"
 
 failed=0

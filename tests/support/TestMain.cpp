@@ -1,3 +1,4 @@
+#include "tests/support/DesktopSession.h"
 #include "tests/support/ScopedConfigFolder.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@ int main (int argc, char** argv)
 {
     ScopedConfigFolder configFolder;
     ::testing::InitGoogleTest (&argc, argv);
+    prepareDesktopSession();
     juce::ScopedJuceInitialiser_GUI framework;
     return RUN_ALL_TESTS();
 }

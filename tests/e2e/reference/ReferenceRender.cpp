@@ -1,10 +1,6 @@
-#include "processor/VellicorAudioProcessor.h"
-#include "tests/support/ScopedConfigFolder.h"
-
-#include <juce_events/juce_events.h>
+#include "tests/e2e/reference/InProcessRender.h"
 
 #include <cstdio>
-#include <memory>
 
 // Renders a signal through an in-process processor the way a host drives the
 // plug-in: activate at the defaults, apply the settings, process in blocks.
@@ -27,10 +23,6 @@ int main (int argc, char** argv)
     if (argc < 6)
         return fail ("usage: <rate> <channels> <block size> <input> <output> [id=value ...]");
 
-    // A reference render leaves the user's preset folder alone.
-    ScopedConfigFolder configFolder;
-    juce::ScopedJuceInitialiser_GUI framework;
-
     const auto rate = juce::String (argv[1]).getDoubleValue();
     const auto numChannels = juce::String (argv[2]).getIntValue();
     const auto blockSize = juce::String (argv[3]).getIntValue();
@@ -47,37 +39,18 @@ int main (int argc, char** argv)
     for (int channel = 0; channel < numChannels; ++channel)
         buffer.copyFrom (channel, 0, static_cast<const float*> (input.getData()) + channel * numSamples, numSamples);
 
-    auto processor = std::make_unique<VellicorAudioProcessor>();
-    const auto set = numChannels == 1 ? juce::AudioChannelSet::mono() : juce::AudioChannelSet::stereo();
-    juce::AudioProcessor::BusesLayout layout;
-    layout.inputBuses.add (set);
-    layout.outputBuses.add (set);
-    if (! processor->setBusesLayout (layout))
-        return fail ("layout refused");
-
-    processor->setRateAndBufferSizeDetails (rate, blockSize);
-    processor->prepareToPlay (rate, blockSize);
-
+    std::vector<PlainSetting> settings;
     for (int i = 6; i < argc; ++i)
     {
         const juce::String setting (argv[i]);
-        processor->setParameterValue (setting.upToFirstOccurrenceOf ("=", false, false),
-                                      setting.fromFirstOccurrenceOf ("=", false, false).getFloatValue());
+        settings.emplace_back (setting.upToFirstOccurrenceOf ("=", false, false),
+                               setting.fromFirstOccurrenceOf ("=", false, false).getFloatValue());
     }
 
-    juce::MidiBuffer midi;
-    for (int start = 0; start < numSamples; start += blockSize)
-    {
-        juce::AudioBuffer<float> block (buffer.getArrayOfWritePointers(), numChannels, start,
-                                        std::min (blockSize, numSamples - start));
-        processor->processBlock (block, midi);
-    }
+    if (! renderInProcess (buffer, rate, blockSize, settings))
+        return fail ("layout refused");
 
-    juce::MemoryOutputStream output;
-    for (int channel = 0; channel < numChannels; ++channel)
-        output.write (buffer.getReadPointer (channel), sizeof (float) * static_cast<size_t> (numSamples));
-
-    if (! juce::File (argv[5]).replaceWithData (output.getData(), output.getDataSize()))
+    if (! writeRawChannels (buffer, juce::File (argv[5])))
         return fail ("cannot write the output");
 
     return 0;
