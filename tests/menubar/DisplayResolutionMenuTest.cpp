@@ -112,7 +112,7 @@ TEST_F (DisplayResolutionMenu, WithoutACallbackAChoiceStillChangesAndStoresTheMo
 TEST_F (DisplayResolutionMenu, TheGearButtonOpensTheMenuAndTheModePickedInItReachesTheEditor)
 {
     bar.getSettingsButton().triggerClick();
-    ASSERT_TRUE (pumpMessagesUntil ([] { return OpenWindows::findPopupMenuWindow() != nullptr; }));
+    ASSERT_TRUE (runMessageLoopUntil ([] { return OpenWindows::findPopupMenuWindow() != nullptr; }));
 
     // Past the header: Auto, Low, Medium, High.
     auto* menuWindow = OpenWindows::findPopupMenuWindow();
@@ -122,7 +122,7 @@ TEST_F (DisplayResolutionMenu, TheGearButtonOpensTheMenuAndTheModePickedInItReac
 
     menuWindow->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
 
-    EXPECT_TRUE (pumpMessagesUntil ([&] { return ! handedOver.empty(); }));
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return ! handedOver.empty(); }));
     EXPECT_EQ (handedOver, std::vector<Mode> { Mode::high });
     EXPECT_EQ (storedMode(), "high");
 }
@@ -151,7 +151,7 @@ TEST_F (DisplayResolutionMenu, AMenuStillOpenWhenTheEditorClosesHandsNothingOver
     host.reset();
     menuWindow->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
 
-    EXPECT_TRUE (pumpMessagesUntil ([] { return OpenWindows::findPopupMenuWindow() == nullptr; }));
+    EXPECT_TRUE (runMessageLoopUntil ([] { return OpenWindows::findPopupMenuWindow() == nullptr; }));
     EXPECT_TRUE (handedOver.empty());
     EXPECT_FALSE (UserPreferences().getPreferencesFile().exists());
 }

@@ -1,6 +1,7 @@
 #include "menubar/DialogLookAndFeel.h"
 #include "menubar/IconButton.h"
 #include "menubar/MenuBarLookAndFeel.h"
+#include "tests/support/PixelProbes.h"
 
 #include <gtest/gtest.h>
 
@@ -20,25 +21,12 @@ namespace
 
     bool sameImages (const juce::Image& a, const juce::Image& b)
     {
-        if (a.getBounds() != b.getBounds())
-            return false;
-
-        for (int y = 0; y < a.getHeight(); ++y)
-            for (int x = 0; x < a.getWidth(); ++x)
-                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                    return false;
-
-        return true;
+        return PixelProbes::countDifferingPixels (a, b) == 0;
     }
 
     bool blankWithin (const juce::Image& image, juce::Rectangle<int> area)
     {
-        for (int y = area.getY(); y < area.getBottom(); ++y)
-            for (int x = area.getX(); x < area.getRight(); ++x)
-                if (image.getPixelAt (x, y).getAlpha() != 0)
-                    return false;
-
-        return true;
+        return PixelProbes::countPixels (image, area, [] (juce::Colour colour) { return colour.getAlpha() != 0; }) == 0;
     }
 
     // Colours compared on a transparent image, where the renderer keeps

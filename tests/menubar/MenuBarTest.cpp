@@ -2,7 +2,7 @@
 #include "menubar/PresetButtonLabel.h"
 #include "processor/ParameterIds.h"
 #include "tests/menubar/support/MenuBarOverAProcessor.h"
-#include "tests/menubar/support/MessageLoop.h"
+#include "tests/support/MessageLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -138,7 +138,7 @@ TEST_F (MenuBarOnAProcessor, TheLabelFollowsTheCurrentPresetAndItsModifiedMarkWi
         step.change();
 
         const auto expected = shownOnPresetButton (step.shown);
-        EXPECT_TRUE (pumpMessagesUntil ([&] { return label() == expected; }, 2000)) << "shows " << label();
+        EXPECT_TRUE (runMessageLoopUntil ([&] { return label() == expected; }, 2000)) << "shows " << label();
     }
 }
 

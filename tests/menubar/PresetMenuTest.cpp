@@ -308,14 +308,14 @@ TEST_F (PresetMenuOnAFake, WithoutAProcessorThereIsNoMenuAndResultsAreIgnored)
 TEST_F (PresetMenuOnAProcessor, TheShownMenuLoadsThePresetPickedInIt)
 {
     bar.getPresetButton().triggerClick();
-    ASSERT_TRUE (pumpMessagesUntil ([] { return OpenWindows::findPopupMenuWindow() != nullptr; }));
+    ASSERT_TRUE (runMessageLoopUntil ([] { return OpenWindows::findPopupMenuWindow() != nullptr; }));
 
     // Down past the header to the first factory preset, then Return.
     auto* menuWindow = OpenWindows::findPopupMenuWindow();
     menuWindow->keyPressed (juce::KeyPress (juce::KeyPress::downKey));
     menuWindow->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
 
-    EXPECT_TRUE (pumpMessagesUntil ([&] { return processor.getCurrentPresetName() == "Studio Tight"; }));
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return processor.getCurrentPresetName() == "Studio Tight"; }));
     EXPECT_EQ (bar.getPresetButton().getDisplayText(), shownOnPresetButton ("Studio Tight"));
 }
 
@@ -331,6 +331,6 @@ TEST_F (PresetMenuOnAProcessor, AMenuStillOpenWhenTheEditorClosesLoadsNothing)
     closingHost.reset();
     menuWindow->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
 
-    EXPECT_TRUE (pumpMessagesUntil ([] { return OpenWindows::findPopupMenuWindow() == nullptr; }));
+    EXPECT_TRUE (runMessageLoopUntil ([] { return OpenWindows::findPopupMenuWindow() == nullptr; }));
     EXPECT_EQ (processor.getCurrentPresetName(), "Presets");
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/menubar/support/MessageLoop.h"
+#include "tests/support/MessageLoop.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -35,13 +35,13 @@ namespace OpenWindows
     // open within the bounded wait.
     inline juce::AlertWindow* waitForAlertWindow (const juce::String& title)
     {
-        pumpMessagesUntil ([&] { return findAlertWindow (title) != nullptr; });
+        runMessageLoopUntil ([&] { return findAlertWindow (title) != nullptr; });
         return findAlertWindow (title);
     }
 
     inline bool waitUntilClosed (const juce::String& title, int timeoutMs = 5000)
     {
-        return pumpMessagesUntil ([&] { return findAlertWindow (title) == nullptr; }, timeoutMs);
+        return runMessageLoopUntil ([&] { return findAlertWindow (title) == nullptr; }, timeoutMs);
     }
 
     // The window's message as its accessible description holds it, after
@@ -94,7 +94,7 @@ namespace OpenWindows
         for (auto* window : alertWindows())
             window->exitModalState (0);
 
-        pumpMessagesUntil ([] { return alertWindows().empty(); });
+        runMessageLoopUntil ([] { return alertWindows().empty(); });
     }
 
     inline juce::Component* findPopupMenuWindow()
