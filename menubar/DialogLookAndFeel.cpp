@@ -1,16 +1,10 @@
 #include "menubar/DialogLookAndFeel.h"
 #include "menubar/TextPill.h"
 #include "editor/Fonts.h"
-
-#include <cmath>
+#include "editor/PixelRounding.h"
 
 namespace
 {
-    int roundedPixels (float value)
-    {
-        return (int) std::round (value);
-    }
-
     // The window's text buttons in the order they were added: each layout
     // pass of the window brings its buttons to the front in that order, and
     // nothing else reorders them.
@@ -57,21 +51,21 @@ void DialogLookAndFeel::placeButtons (juce::AlertWindow& window)
 
     const auto width = (float) window.getWidth();
     const auto height = (float) window.getHeight();
-    const auto y = roundedPixels (0.72f * height);
-    const auto buttonHeight = roundedPixels (0.18f * height);
+    const auto y = roundAwayFromZero (0.72f * height);
+    const auto buttonHeight = roundAwayFromZero (0.18f * height);
 
     if (buttons.size() == 1)
     {
         const auto buttonWidth = 0.34f * width;
-        buttons[0]->setBounds (roundedPixels ((width - buttonWidth) * 0.5f), y, roundedPixels (buttonWidth), buttonHeight);
+        buttons[0]->setBounds (roundAwayFromZero ((width - buttonWidth) * 0.5f), y, roundAwayFromZero (buttonWidth), buttonHeight);
         return;
     }
 
     // A pair centred on the window with a gap of 3 % of its width.
     const auto buttonWidth = 0.3f * width;
     const auto halfGap = 0.015f * width;
-    buttons[0]->setBounds (roundedPixels (0.5f * width - buttonWidth - halfGap), y, roundedPixels (buttonWidth), buttonHeight);
-    buttons[1]->setBounds (roundedPixels (0.5f * width + halfGap), y, roundedPixels (buttonWidth), buttonHeight);
+    buttons[0]->setBounds (roundAwayFromZero (0.5f * width - buttonWidth - halfGap), y, roundAwayFromZero (buttonWidth), buttonHeight);
+    buttons[1]->setBounds (roundAwayFromZero (0.5f * width + halfGap), y, roundAwayFromZero (buttonWidth), buttonHeight);
 }
 
 void DialogLookAndFeel::drawAlertBox (juce::Graphics& g, juce::AlertWindow& window, const juce::Rectangle<int>& textArea,
