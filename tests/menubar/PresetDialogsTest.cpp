@@ -281,15 +281,21 @@ TEST_F (PresetDialogs, WithoutAProcessorTheSaveRenameAndDeleteWindowsDoNotOpen)
 
 TEST_F (PresetDialogs, TheResultMessageClosesItselfAfterThreeSecondsUnlessDismissedFirst)
 {
-    // Dismissed at once: its delayed close must not touch the message that
-    // follows it.
+    // Dismissed at once: its delayed close, due half-way through the life of
+    // the message that follows, must not touch that one.
+    const auto firstOpened = juce::Time::getMillisecondCounter();
     bar.showMessage ("Success", "First.");
     ASSERT_TRUE (OpenWindows::answer ("Success", "OK"));
+
+    const auto halfALifetimeLater = [firstOpened] { return juce::Time::getMillisecondCounter() - firstOpened >= (juce::uint32) MenuBar::messageLifetimeMs / 2; };
+    ASSERT_TRUE (runMessageLoopUntil (halfALifetimeLater));
 
     const auto opened = juce::Time::getMillisecondCounter();
     bar.showMessage ("Success", "Second.");
     ASSERT_NE (OpenWindows::findAlertWindow ("Success"), nullptr);
 
     EXPECT_TRUE (OpenWindows::waitUntilClosed ("Success", 10000));
-    EXPECT_GE (juce::Time::getMillisecondCounter() - opened, (juce::uint32) MenuBar::messageLifetimeMs);
+
+    // The framework's timers may fire a few milliseconds early.
+    EXPECT_GE (juce::Time::getMillisecondCounter() - opened, (juce::uint32) MenuBar::messageLifetimeMs - 20);
 }
