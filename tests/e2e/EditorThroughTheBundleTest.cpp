@@ -21,9 +21,22 @@ namespace
         {
             if (editor != nullptr)
             {
+                if (editor->isOnDesktop())
+                    editor->removeFromDesktop();
+
                 plugin.editorBeingDeleted (editor.get());
                 editor = nullptr;
             }
+        }
+
+        // Puts the editor in a top-level window of the host's on the
+        // screen; resizing reaches the plug-in only once its view sits in
+        // a window.
+        bool showInWindow()
+        {
+            editor->addToDesktop (0);
+            editor->setVisible (true);
+            return runMessageLoopUntil ([this] { return editor->isShowing(); });
         }
 
         juce::AudioPluginInstance& plugin;
@@ -57,12 +70,8 @@ TEST (EditorThroughTheBundle, AHostsResizeIsHeldWithinTheLimitsAtTheFixedRatio)
     ASSERT_NE (instance, nullptr);
     HostedEditor hosted (*instance);
     ASSERT_NE (hosted.editor, nullptr);
+    ASSERT_TRUE (hosted.showInWindow());
     auto& window = *hosted.editor;
-
-    // Resizing reaches the plug-in only once its view sits in a window.
-    window.addToDesktop (0);
-    window.setVisible (true);
-    ASSERT_TRUE (runMessageLoopUntil ([&window] { return window.isShowing(); }));
 
     const juce::Rectangle<int> requests[] { { 2400, 1200 }, { 300, 300 }, { 1400, 600 }, { 700, 1200 } };
 
@@ -77,8 +86,6 @@ TEST (EditorThroughTheBundle, AHostsResizeIsHeldWithinTheLimitsAtTheFixedRatio)
         EXPECT_LE (window.getHeight(), 1056);
         EXPECT_NEAR (window.getWidth(), window.getHeight() * 1.61, 1.0);
     }
-
-    window.removeFromDesktop();
 }
 
 // The screenshot this leaves in the build tree, snapshots/editor-window.png,
@@ -89,11 +96,8 @@ TEST (EditorThroughTheBundle, ItsWindowOnTheScreenHasTheRuleSizeAndShowsTheMenuB
     ASSERT_NE (instance, nullptr);
     HostedEditor hosted (*instance);
     ASSERT_NE (hosted.editor, nullptr);
+    ASSERT_TRUE (hosted.showInWindow());
     auto& window = *hosted.editor;
-
-    window.addToDesktop (0);
-    window.setVisible (true);
-    ASSERT_TRUE (runMessageLoopUntil ([&window] { return window.isShowing(); }));
 
     // The plug-in's own window, embedded in the host's.
     std::optional<ScreenCapture::WindowOnScreen> view;
@@ -133,6 +137,4 @@ TEST (EditorThroughTheBundle, ItsWindowOnTheScreenHasTheRuleSizeAndShowsTheMenuB
     EXPECT_EQ (instance->getParameters()[0]->getValue(), 1.0f) << "opening the editor switched the power off";
     ASSERT_TRUE (shot.isValid());
     EXPECT_TRUE (writeSnapshot (shot, "editor-window").existsAsFile());
-
-    window.removeFromDesktop();
 }
