@@ -7,7 +7,13 @@ VellicorAudioProcessorEditor::VellicorAudioProcessorEditor (VellicorAudioProcess
       audioProcessor (p),
       gui (p)
 {
+    menuBar.setPresettableProcessor (&audioProcessor);
+    menuBar.setResolutionModeCallback ([this] (MenuBar::ResolutionMode mode) { applyGraphicsMode (mode); });
+
     addAndMakeVisible (gui);
+    addAndMakeVisible (menuBar);
+
+    applySavedGraphicsMode();
     updateEditorSize();
 }
 
@@ -19,8 +25,8 @@ void VellicorAudioProcessorEditor::paint (juce::Graphics&)
 
 void VellicorAudioProcessorEditor::resized()
 {
-    // The menu bar's strip along the top; the panel fills the rest.
     const auto menuBarHeight = EditorSizing::menuBarHeight (productInfo, getHeight());
+    menuBar.setBounds (0, 0, getWidth(), menuBarHeight);
     gui.setBounds (0, menuBarHeight, getWidth(), getHeight() - menuBarHeight);
 }
 
@@ -39,12 +45,22 @@ juce::Rectangle<int> VellicorAudioProcessorEditor::getDisplayUserArea (const juc
     return displays.getRectangleList (true).getBounds();
 }
 
-void VellicorAudioProcessorEditor::applyGraphicsMode (int mode)
+void VellicorAudioProcessorEditor::applySavedGraphicsMode()
 {
-    if (mode < 0 || mode > 3)
+    const auto mode = DisplayResolution::fromStoredText (preferences.loadGraphicsMode ("auto"));
+    applyGraphicsMode (mode);
+
+    // Written back at every opening: the file then always holds a clean
+    // mode, and is created when it was missing.
+    menuBar.setResolutionMode (mode);
+}
+
+void VellicorAudioProcessorEditor::applyGraphicsMode (MenuBar::ResolutionMode mode)
+{
+    if (! DisplayResolution::isKnownMode (mode))
         return;
 
-    gui.graphicsMode = mode;
+    gui.graphicsMode = static_cast<int> (mode);
     gui.repaint();
 }
 

@@ -35,8 +35,8 @@ VellicorGUI::VellicorGUI (VellicorAudioProcessor& processor)
         row.attachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (
             audioProcessor.parameters, row.parameterId, row.knob);
 
-    // The attachment sets the button from "power" with a click notification;
-    // no click handler is installed yet, so that cannot flip anything.
+    // The attachment sets the button from "power" with a click notification,
+    // at once on the message thread, or later from any other.
     powerAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (
         audioProcessor.parameters, ParameterIds::power, powerButton);
 
@@ -91,14 +91,17 @@ void VellicorGUI::modeButtonClicked (int mode)
         parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) mode));
 }
 
-// One click runs this twice: the write below makes the attachment set the
-// button's toggle state with a click notification, which calls it again
-// before the parameter tree has stored the new value. The second run must
-// therefore read the tree's stored value (still the old one) and write the
-// same new value again; reading anything that already shows the new value
-// would flip the power straight back.
+// Only the user's clicks flip the power. The attachment also runs this, by
+// its click notification, whenever it sets the button from "power": right
+// after the write below, and later, on the message thread, for a change made
+// elsewhere (host automation on the audio thread, or the first update when
+// the editor was built off the framework's message thread, as a Linux host
+// may do). Those runs must leave "power" as it now is.
 void VellicorGUI::powerButtonClicked()
 {
+    if (powerButton.isAnnouncingToggleChange())
+        return;
+
     const auto wasOn = audioProcessor.isPowerOn();
 
     if (auto* parameter = audioProcessor.parameters.getParameter (ParameterIds::power))

@@ -60,8 +60,19 @@ public:
 
         void paintButton (juce::Graphics&, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
 
+        // True while the button announces a new toggle state rather than a
+        // click. The attachment sets the state with a click notification,
+        // so the click handler runs then too; flipping "power" there would
+        // undo every change that reaches the button through the attachment.
+        bool isAnnouncingToggleChange() const { return getToggleState() != settledToggleState; }
+
     private:
+        // Runs when a toggle change has been announced, and on every hover
+        // or press change.
+        void buttonStateChanged() override { settledToggleState = getToggleState(); }
+
         VellicorGUI& owner;
+        bool settledToggleState = false;
     };
 
     // A label that opens an in-place editor on a click and hands the committed

@@ -2,6 +2,7 @@
 
 #include "editor/Fonts.h"
 #include "editor/MeterGeometry.h"
+#include "editor/PixelRounding.h"
 
 #include <algorithm>
 #include <array>
@@ -13,12 +14,6 @@
 
 namespace
 {
-    // An exact half goes away from zero, unlike juce::roundToInt.
-    int roundAwayFromZero (float value)
-    {
-        return (int) std::roundf (value);
-    }
-
     void drawTextIn (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> box,
                      juce::Justification justification, bool useEllipsesIfTooBig)
     {

@@ -1,21 +1,11 @@
 #include "presets/PresetManager.h"
+#include "presets/PerVersionDataFolder.h"
 #include "presets/PresetNameSanitiser.h"
 #include "presets/SafeFileReplacement.h"
-#include "processor/StoredXmlDocument.h"
+#include "presets/StoredXmlFile.h"
 #include "platform/MoveFileWithoutReplacing.h"
-#include "platform/RoamingAppDataFolder.h"
 
 #include <algorithm>
-
-namespace
-{
-    // The framework's text decoding skips a UTF-8 byte-order mark and then
-    // reads one byte past a buffer that holds nothing else.
-    bool holdsNothingButAByteOrderMark (const juce::MemoryBlock& bytes)
-    {
-        return bytes.getSize() == 3 && juce::CharPointer_UTF8::isByteOrderMark (bytes.getData());
-    }
-}
 
 PresetManager::PresetManager()
 {
@@ -24,16 +14,7 @@ PresetManager::PresetManager()
 
 juce::File PresetManager::getBaseFolder() const
 {
-    const auto roaming = getRoamingAppDataFolder();
-
-    // getChildFile on an empty File would give a path below the file-system
-    // root, so an unnamed folder stays unnamed.
-    if (roaming == juce::File())
-        return {};
-
-    return roaming.getChildFile (productInfo.vendorFolderName)
-                  .getChildFile (productInfo.productName)
-                  .getChildFile ("version_" + productInfo.version);
+    return getPerVersionDataFolder (productInfo);
 }
 
 juce::File PresetManager::getPresetsFolder() const
@@ -125,32 +106,8 @@ bool PresetManager::savePresetFile (const juce::String& name, const juce::ValueT
 
 bool PresetManager::loadPresetFile (const juce::String& name, juce::ValueTree& out) const
 {
-    const auto file = getPresetFile (name);
+    const auto root = readStoredXmlFile (getPresetFile (name), maximumPresetFileSize);
 
-    if (! file.existsAsFile())
-        return false;
-
-    juce::FileInputStream stream (file);
-
-    if (! stream.openedOk())
-        return false;
-
-    // Read one byte past the limit so an oversized file is seen even if it
-    // grew after the size was first asked.
-    juce::MemoryBlock bytes;
-
-    if (stream.readIntoMemoryBlock (bytes, static_cast<ssize_t> (maximumPresetFileSize + 1))
-            > static_cast<size_t> (maximumPresetFileSize))
-        return false;
-
-    // As empty as a file without any bytes, and refused the same way.
-    if (holdsNothingButAByteOrderMark (bytes))
-        return false;
-
-    // Parsed from text rather than from the file, so that a document type
-    // declaration cannot pull other files into the tree.
-    const auto root = parseStoredXmlDocument (juce::String::createStringFromData (bytes.getData(),
-                                                                                    static_cast<int> (bytes.getSize())));
     if (root == nullptr)
         return false;
 

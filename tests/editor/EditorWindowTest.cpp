@@ -1,6 +1,6 @@
 #include "editor/EditorSizing.h"
 #include "tests/editor/support/OpenEditor.h"
-#include "tests/editor/support/PixelProbes.h"
+#include "tests/support/PixelProbes.h"
 #include "tests/editor/support/Rendering.h"
 
 #include <gtest/gtest.h>
@@ -49,19 +49,45 @@ TEST (EditorWindow, ResizesAreHeldWithinTheLimitsAtTheFixedRatio)
     }
 }
 
-TEST (EditorWindow, ThePanelFillsTheWindowBelowTheMenuBarStrip)
+TEST (EditorWindow, TheMenuBarTakesTheTopStripAboveThePanelWhichFillsTheRest)
 {
     OpenEditor open;
+    auto& bar = open.menuBar();
+    auto& panel = open.panel();
+
+    // The bar is the upper child.
+    EXPECT_EQ (open.editor->getIndexOfChildComponent (&panel), 0);
+    EXPECT_EQ (open.editor->getIndexOfChildComponent (&bar), 1);
+    EXPECT_TRUE (bar.isVisible());
 
     const struct { int width, height, menuBarHeight; } sizes[] { { 1256, 780, 70 }, { 500, 311, 28 }, { 1700, 1056, 95 } };
 
     for (const auto& size : sizes)
     {
+        SCOPED_TRACE (juce::String (size.width) + " x " + juce::String (size.height));
         open.editor->setSize (size.width, size.height);
-        EXPECT_EQ (open.panel().getBounds(),
-                   juce::Rectangle<int> (0, size.menuBarHeight, size.width, size.height - size.menuBarHeight))
-            << size.width << " x " << size.height;
+
+        EXPECT_EQ (bar.getBounds(), juce::Rectangle<int> (0, 0, size.width, size.menuBarHeight));
+        EXPECT_EQ (panel.getBounds(), juce::Rectangle<int> (0, size.menuBarHeight, size.width, size.height - size.menuBarHeight));
     }
+
+    // The bar lays its buttons out from the size it is given.
+    open.editor->setSize (1256, 780);
+    EXPECT_EQ (bar.getPresetButton().getBounds(), juce::Rectangle<int> (387, 8, 301, 46));
+    EXPECT_EQ (bar.getSettingsButton().getBounds(), juce::Rectangle<int> (1130, 7, 56, 56));
+}
+
+TEST (EditorWindow, TheMenuBarShowsTheCurrentPresetFromTheMomentTheEditorOpens)
+{
+    // Read before any message is dispatched, so before the bar's first tick.
+    const OpenEditor open ([] (VellicorAudioProcessor& processor)
+    {
+        processor.loadFactoryPreset ("Studio Tight");
+        processor.setParameterValue (ParameterIds::output, 3.0f);
+    });
+
+    EXPECT_EQ (open.menuBar().getPresetButton().getDisplayText(),
+               juce::String (juce::CharPointer_UTF8 ("Studio Tight *  \xe2\x96\xbe")));
 }
 
 TEST (EditorWindow, ThePanelPlacesEachControlInItsOwnCell)
@@ -92,21 +118,22 @@ TEST (EditorWindow, ThePanelPlacesEachControlInItsOwnCell)
 
 TEST (EditorWindow, AResolutionModeIsHandedToThePanelAndChangesNoDrawing)
 {
+    using Mode = MenuBar::ResolutionMode;
+
     OpenEditor open;
     auto& panel = open.panel();
-    EXPECT_EQ (panel.graphicsMode, 3);
     const auto before = renderComponent (*open.editor);
 
-    for (const auto mode : { 0, 1, 2, 3 })
+    for (const auto mode : { Mode::automatic, Mode::low, Mode::medium, Mode::high })
     {
         open.editor->applyGraphicsMode (mode);
-        EXPECT_EQ (panel.graphicsMode, mode);
+        EXPECT_EQ (panel.graphicsMode, static_cast<int> (mode));
     }
 
     for (const auto unknown : { 7, -1, 4 })
     {
-        open.editor->applyGraphicsMode (1);
-        open.editor->applyGraphicsMode (unknown);
+        open.editor->applyGraphicsMode (Mode::low);
+        open.editor->applyGraphicsMode (static_cast<Mode> (unknown));
         EXPECT_EQ (panel.graphicsMode, 1) << "mode " << unknown;
     }
 

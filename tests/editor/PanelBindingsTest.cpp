@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace
 {
     juce::RangedAudioParameter& parameter (VellicorAudioProcessor& processor, const char* id)
@@ -135,6 +137,26 @@ TEST (PanelBindings, OpeningTheEditorLeavesThePowerAsItWas)
         EXPECT_EQ (panel->powerButton.getToggleState(), powerOn);
 
         processor.editorBeingDeleted (editor.get());
+    }
+}
+
+TEST (PanelBindings, PowerSwitchedByTheHostOnItsAudioThreadStaysSwitched)
+{
+    OpenEditor open;
+    auto& powerButton = open.panel().powerButton;
+
+    for (const auto on : { false, true, false })
+    {
+        SCOPED_TRACE (on ? "switched on" : "switched off");
+
+        // Automation reaches the parameter on the host's audio thread; the
+        // attachment carries it over to the button later, on the message
+        // thread.
+        std::thread audioThread ([&] { parameter (open.processor, ParameterIds::power).setValueNotifyingHost (on ? 1.0f : 0.0f); });
+        audioThread.join();
+
+        EXPECT_TRUE (runMessageLoopUntil ([&] { return powerButton.getToggleState() == on; }));
+        EXPECT_EQ (open.processor.isPowerOn(), on);
     }
 }
 

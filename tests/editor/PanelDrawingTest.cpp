@@ -1,6 +1,6 @@
 #include "editor/PanelGeometry.h"
 #include "tests/editor/support/OpenEditor.h"
-#include "tests/editor/support/PixelProbes.h"
+#include "tests/support/PixelProbes.h"
 #include "tests/editor/support/Rendering.h"
 #include "tests/support/PreparedProcessor.h"
 

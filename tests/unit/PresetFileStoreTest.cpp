@@ -1,11 +1,9 @@
 #include "presets/PresetManager.h"
 #include "tests/support/ScopedConfigFolder.h"
+#include "tests/support/ScopedFileSizeLimit.h"
 #include "tests/support/StringArrayPrinter.h"
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace
 {
@@ -40,30 +38,6 @@ namespace
             names.sort (false);
             return names;
         }
-    };
-
-    // Makes every file write of this process beyond a few bytes fail, as a
-    // full disk would, and puts the limit back afterwards.
-    class ScopedFileSizeLimit
-    {
-    public:
-        explicit ScopedFileSizeLimit (rlim_t bytes)
-        {
-            getrlimit (RLIMIT_FSIZE, &previous);
-            previousHandler = std::signal (SIGXFSZ, SIG_IGN);
-            rlimit limited { bytes, previous.rlim_max };
-            setrlimit (RLIMIT_FSIZE, &limited);
-        }
-
-        ~ScopedFileSizeLimit()
-        {
-            setrlimit (RLIMIT_FSIZE, &previous);
-            std::signal (SIGXFSZ, previousHandler);
-        }
-
-    private:
-        rlimit previous {};
-        void (*previousHandler) (int) = nullptr;
     };
 }
 

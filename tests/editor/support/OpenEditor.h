@@ -2,20 +2,27 @@
 
 #include "editor/VellicorAudioProcessorEditor.h"
 #include "editor/VellicorGUI.h"
+#include "menubar/MenuBar.h"
 #include "processor/ParameterIds.h"
 #include "processor/VellicorAudioProcessor.h"
 #include "tests/support/MessageLoop.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
-// A processor with its editor open, as a host opens it. The panel is the
-// editor's child; tests reach its controls through it.
+// A processor with its editor open, as a host opens it. The panel and the
+// menu bar are the editor's children; tests reach their controls through
+// them.
 struct OpenEditor
 {
-    OpenEditor()
-        : editor (dynamic_cast<VellicorAudioProcessorEditor*> (processor.createEditorIfNeeded()))
+    OpenEditor() : OpenEditor ([] (VellicorAudioProcessor&) {}) {}
+
+    // Brings the processor into a state before the editor opens on it.
+    explicit OpenEditor (const std::function<void (VellicorAudioProcessor&)>& beforeOpening)
+        : editor ((beforeOpening (processor),
+                   dynamic_cast<VellicorAudioProcessorEditor*> (processor.createEditorIfNeeded())))
     {
     }
 
@@ -34,6 +41,15 @@ struct OpenEditor
                 return *gui;
 
         throw std::logic_error ("the editor holds no panel");
+    }
+
+    MenuBar& menuBar() const
+    {
+        for (auto* child : editor->getChildren())
+            if (auto* bar = dynamic_cast<MenuBar*> (child))
+                return *bar;
+
+        throw std::logic_error ("the editor holds no menu bar");
     }
 
     // Puts the editor in a window of its own on the (virtual) screen, as a
