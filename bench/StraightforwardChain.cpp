@@ -136,24 +136,17 @@ const ChannelToneStage::Weights& StraightforwardChain::WeightsCache::follow (con
         weights.bite = biteWeight (s.bite);
 
     if (! primed || s.bite != last.bite || s.room != last.room)
-    {
-        weights.drive = driveFor (s.bite, s.room);
-        weights.driveCeiling = driveCeilingFor (weights.drive);
-    }
+        setDrive (weights, s.bite, s.room);
 
     if (! primed || s.fizz != last.fizz)
-    {
-        weights.fizzAbove = std::max (s.fizz, 0.0f) / 12.0f;
-        weights.fizzBelow = std::min (s.fizz, 0.0f) / 12.0f;
-    }
+        setFizz (weights, s.fizz);
 
     if (! primed || s.air != last.air)
-    {
-        weights.air = s.air / 12.0f;
-        weights.airAbove = std::max (s.air, 0.0f) / 12.0f;
-    }
+        setAir (weights, s.air);
 
-    weights.tight = s.tight;
+    if (! primed || s.tight != last.tight)
+        weights.low = lowBandShapeFor (s.tight);
+
     last = s;
     primed = true;
     return weights;
