@@ -45,7 +45,7 @@ namespace
     // Each filter's samples depend on its previous ones, so one filter over a
     // long run waits on its own arithmetic. Short runs of all five in turn let
     // the processor overlap the five independent filters.
-    constexpr size_t filterRun = 16;
+    constexpr size_t filterRun = 8;
 
     WeightsOf<Batch> weightsAt (const SettingTracks& s, int i)
     {
