@@ -6,7 +6,7 @@
 // the input sample and its five bands go in, one shaped and driven sample
 // comes out. Every formula is a template over the value type, so the same
 // text runs on one float (as the tests and the benchmark's baseline use it)
-// and on a batch of four samples (the chain itself). Everything here is pure,
+// and on a batch of four samples (the chain itself). Nothing here keeps state,
 // so the figures the sound depends on can be checked without a processor.
 namespace ChannelToneStage
 {
