@@ -66,13 +66,13 @@ void StraightforwardChain::process (juce::AudioBuffer<float>& buffer)
     for (int i = 0; i < buffer.getNumSamples(); ++i)
     {
         const auto s = steady ? targets : nextSmoothedSettings();
-        const auto weights = steady ? steadyWeights : toneWeights.follow (s);
+        auto weights = steady ? steadyWeights : toneWeights.follow (s);
 
         const auto inL = left[i];
         const auto inR = right[i];
 
-        auto l = channelSample (inL, 0, weights);
-        auto r = channelSample (inR, 1, weights);
+        auto l = channelSample (inL, 0, s.tight, weights);
+        auto r = channelSample (inR, 1, s.tight, weights);
 
         reverb.processStereo (&l, &r, 1);
 
@@ -100,8 +100,12 @@ void StraightforwardChain::process (juce::AudioBuffer<float>& buffer)
                                           MeterScale::clipFor (meters.overshootSum, 2, buffer.getNumSamples()));
 }
 
-float StraightforwardChain::channelSample (float x, size_t filterSet, const ChannelToneStage::Weights& weights)
+float StraightforwardChain::channelSample (float x, size_t filterSet, float tight, ChannelToneStage::Weights& weights)
 {
+    // The per-sample chain shaped the low band from Tight afresh in every
+    // call, so the baseline keeps doing that work.
+    weights.low = ChannelToneStage::lowBandShapeFor (tight);
+
     ChannelToneStage::Bands b;
     b.low = bands[0][filterSet].processSample (x);
     b.upper = bands[1][filterSet].processSample (x);
@@ -136,24 +140,14 @@ const ChannelToneStage::Weights& StraightforwardChain::WeightsCache::follow (con
         weights.bite = biteWeight (s.bite);
 
     if (! primed || s.bite != last.bite || s.room != last.room)
-    {
-        weights.drive = driveFor (s.bite, s.room);
-        weights.driveCeiling = driveCeilingFor (weights.drive);
-    }
+        setDrive (weights, s.bite, s.room);
 
     if (! primed || s.fizz != last.fizz)
-    {
-        weights.fizzAbove = std::max (s.fizz, 0.0f) / 12.0f;
-        weights.fizzBelow = std::min (s.fizz, 0.0f) / 12.0f;
-    }
+        setFizz (weights, s.fizz);
 
     if (! primed || s.air != last.air)
-    {
-        weights.air = s.air / 12.0f;
-        weights.airAbove = std::max (s.air, 0.0f) / 12.0f;
-    }
+        setAir (weights, s.air);
 
-    weights.tight = s.tight;
     last = s;
     primed = true;
     return weights;

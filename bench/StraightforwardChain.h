@@ -22,7 +22,8 @@ public:
     void process (juce::AudioBuffer<float>& buffer);
 
 private:
-    // Derived tone weights, recomputed only when a smoothed setting moves.
+    // Derived tone weights, recomputed only when a smoothed setting moves
+    // (all but the low band's shape, which the chain worked out per call).
     class WeightsCache
     {
     public:
@@ -44,6 +45,6 @@ private:
     std::array<float, 2> inputLevels {}, outputLevels {};
     float clipLevel = 0.0f;
 
-    float channelSample (float x, size_t filterSet, const ChannelToneStage::Weights& weights);
+    float channelSample (float x, size_t filterSet, float tight, ChannelToneStage::Weights& weights);
     ChainSettings nextSmoothedSettings();
 };

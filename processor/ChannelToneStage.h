@@ -6,7 +6,7 @@
 // the input sample and its five bands go in, one shaped and driven sample
 // comes out. Every formula is a template over the value type, so the same
 // text runs on one float (as the tests and the benchmark's baseline use it)
-// and on a batch of four samples (the chain itself). Everything here is pure,
+// and on a batch of four samples (the chain itself). Nothing here keeps state,
 // so the figures the sound depends on can be checked without a processor.
 namespace ChannelToneStage
 {
@@ -21,24 +21,48 @@ namespace ChannelToneStage
         Value top = Value (0.0f);       // 5200 Hz high-pass (Air, Fizz)
     };
 
+    // How Tight reshapes the low band, worked out from Tight alone.
+    template <typename Value>
+    struct LowBandShapeOf
+    {
+        Value drive = Value (1.0f);         // 1 + 2.2 tp: how hard the low band goes into tanh
+        Value saturation = Value (0.1f);    // 0.1 + 0.18 tp: how much of that saturation is added
+        Value clean = Value (1.0f);         // 1 - 0.34 tp: how much of the clean low band stays
+        Value cut = Value (0.0f);           // 0.24 tn: how much negative Tight takes away
+    };
+
     // What one sample's settings become before any band is touched. Both
-    // channel stages of a sample share them.
+    // channel stages of a sample share them. Every factor that depends on
+    // the settings alone is worked out here, once for as many samples as
+    // share the settings; the stage multiplies the bands by them as they are.
     template <typename Value>
     struct WeightsOf
     {
-        Value tight = Value (0.0f);         // dB, handed to shapeLowBand as it is
+        LowBandShapeOf<Value> low;
         Value body = Value (0.0f);          // share of the low mids added
         Value bite = Value (0.0f);          // share of the upper mids added
-        Value fizzAbove = Value (0.0f);     // max(fizz, 0) / 12
-        Value fizzBelow = Value (0.0f);     // min(fizz, 0) / 12
-        Value air = Value (0.0f);           // air / 12
-        Value airAbove = Value (0.0f);      // max(air, 0) / 12
+        Value upperFromFizzAbove = Value (0.0f);   // -0.6 max(fizz, 0) / 12
+        Value topFromFizzAbove = Value (0.0f);     // 0.28 max(fizz, 0) / 12
+        Value upperFromFizzBelow = Value (0.0f);   // 0.34 min(fizz, 0) / 12
+        Value topFromFizzBelow = Value (0.0f);     // 0.22 min(fizz, 0) / 12
+        Value topFromAir = Value (0.0f);           // 0.54 air / 12
+        Value upperFromAir = Value (0.0f);         // 0.18 max(air, 0) / 12
         Value drive = Value (1.0f);
         Value driveCeiling = Value (1.0f);  // max(tanh(drive), 0.001): divides out the drive's level change
     };
 
     using Bands = BandsOf<float>;
     using Weights = WeightsOf<float>;
+
+    // Tight saturates at ±12 dB.
+    template <typename Value>
+    LowBandShapeOf<Value> lowBandShapeFor (Value tight)
+    {
+        const auto t = VectorMaths::clamp (tight / 12.0f, -1.0f, 1.0f);
+        const auto tp = VectorMaths::max (t, Value (0.0f));
+        const auto tn = VectorMaths::min (t, Value (0.0f));
+        return { 1.0f + 2.2f * tp, 0.1f + 0.18f * tp, 1.0f - 0.34f * tp, 0.24f * tn };
+    }
 
     template <typename Value>
     Value bodyWeight (Value body)
@@ -65,53 +89,72 @@ namespace ChannelToneStage
         return VectorMaths::max (VectorMaths::tanh (drive), Value (0.001f));
     }
 
+    // Either sign of Fizz takes the high bands down, never up.
+    template <typename Value>
+    void setFizz (WeightsOf<Value>& w, Value fizz)
+    {
+        const auto above = VectorMaths::max (fizz, Value (0.0f)) / 12.0f;
+        const auto below = VectorMaths::min (fizz, Value (0.0f)) / 12.0f;
+        w.upperFromFizzAbove = -0.6f * above;
+        w.topFromFizzAbove = 0.28f * above;
+        w.upperFromFizzBelow = 0.34f * below;
+        w.topFromFizzBelow = 0.22f * below;
+    }
+
+    // Air moves the top band both ways; only lifting it also lifts the upper band.
+    template <typename Value>
+    void setAir (WeightsOf<Value>& w, Value air)
+    {
+        w.topFromAir = 0.54f * (air / 12.0f);
+        w.upperFromAir = 0.18f * (VectorMaths::max (air, Value (0.0f)) / 12.0f);
+    }
+
+    template <typename Value>
+    void setDrive (WeightsOf<Value>& w, Value bite, Value room)
+    {
+        w.drive = driveFor (bite, room);
+        w.driveCeiling = driveCeilingFor (w.drive);
+    }
+
     template <typename Value>
     WeightsOf<Value> weightsFor (Value tight, Value body, Value bite, Value fizz, Value air, Value room)
     {
-        using VectorMaths::max, VectorMaths::min;
-        const Value zero (0.0f);
-
         WeightsOf<Value> w;
-        w.tight = tight;
+        w.low = lowBandShapeFor (tight);
         w.body = bodyWeight (body);
         w.bite = biteWeight (bite);
-        w.fizzAbove = max (fizz, zero) / 12.0f;
-        w.fizzBelow = min (fizz, zero) / 12.0f;
-        w.air = air / 12.0f;
-        w.airAbove = max (air, zero) / 12.0f;
-        w.drive = driveFor (bite, room);
-        w.driveCeiling = driveCeilingFor (w.drive);
+        setFizz (w, fizz);
+        setAir (w, air);
+        setDrive (w, bite, room);
         return w;
     }
 
     // Replaces the low band: Tight above 0 drives it into tanh and lowers the
-    // clean part, below 0 takes up to a quarter of it away. Tight saturates at ±12.
+    // clean part, below 0 takes up to a quarter of it away.
+    template <typename Value>
+    Value shapeLowBand (Value low, const LowBandShapeOf<Value>& shape)
+    {
+        return (VectorMaths::tanh (shape.drive * low) - low) * shape.saturation
+             + shape.clean * low
+             + shape.cut * low;
+    }
+
     template <typename Value>
     Value shapeLowBand (Value low, Value tight)
     {
-        const auto t = VectorMaths::clamp (tight / 12.0f, -1.0f, 1.0f);
-        const auto tp = VectorMaths::max (t, Value (0.0f));
-        const auto tn = VectorMaths::min (t, Value (0.0f));
-
-        return (VectorMaths::tanh ((1.0f + 2.2f * tp) * low) - low) * (0.1f + 0.18f * tp)
-             + (1.0f - 0.34f * tp) * low
-             + 0.24f * tn * low;
+        return shapeLowBand (low, lowBandShapeFor (tight));
     }
 
     // The input with its bands reweighted, before the saturator.
     template <typename Value>
     Value mixBands (Value x, const BandsOf<Value>& b, const WeightsOf<Value>& w)
     {
-        auto y = x - b.low + shapeLowBand (b.low, w.tight);
+        auto y = x - b.low + shapeLowBand (b.low, w.low);
         y += w.body * b.lowMids;
         y += w.bite * b.upperMids;
-
-        // Either sign of Fizz takes the high bands down, never up.
-        y += -0.6f * w.fizzAbove * b.upper - 0.28f * w.fizzAbove * b.top
-             + 0.34f * w.fizzBelow * b.upper + 0.22f * w.fizzBelow * b.top;
-
-        // Air moves the top band both ways; only lifting it also lifts the upper band.
-        y += 0.54f * w.air * b.top + 0.18f * w.airAbove * b.upper;
+        y += w.upperFromFizzAbove * b.upper - w.topFromFizzAbove * b.top
+             + w.upperFromFizzBelow * b.upper + w.topFromFizzBelow * b.top;
+        y += w.topFromAir * b.top + w.upperFromAir * b.upper;
         return y;
     }
 

@@ -45,7 +45,7 @@ namespace
     // Each filter's samples depend on its previous ones, so one filter over a
     // long run waits on its own arithmetic. Short runs of all five in turn let
     // the processor overlap the five independent filters.
-    constexpr size_t filterRun = 16;
+    constexpr size_t filterRun = 8;
 
     WeightsOf<Batch> weightsAt (const SettingTracks& s, int i)
     {
@@ -84,11 +84,14 @@ void StereoToneStage::process (const float* dryLeft, const float* dryRight, floa
 {
     splitIntoBands (dryLeft, dryRight, numSamples);
 
-    const auto steadyWeights = settings.toneIsSteady() ? weightsAt (settings, 0) : WeightsOf<Batch> {};
+    // Steady settings give every batch the same weights, worked out once.
+    const auto steady = settings.toneIsSteady();
+    auto weights = steady ? weightsAt (settings, 0) : WeightsOf<Batch> {};
 
     for (int i = 0; i < numSamples; i += static_cast<int> (VectorMaths::batchSize))
     {
-        const auto weights = settings.toneIsSteady() ? steadyWeights : weightsAt (settings, i);
+        if (! steady)
+            weights = weightsAt (settings, i);
 
         BandsOf<Batch> left, right;
         const auto index = static_cast<size_t> (i);
