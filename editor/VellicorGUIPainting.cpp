@@ -3,6 +3,7 @@
 #include "editor/Fonts.h"
 #include "editor/MeterGeometry.h"
 #include "editor/PixelRounding.h"
+#include "editor/VerticalGradientFill.h"
 
 #include <algorithm>
 #include <array>
@@ -126,9 +127,7 @@ void VellicorGUI::drawHeader (juce::Graphics& g)
 
 void VellicorGUI::drawPanel (juce::Graphics& g, juce::Rectangle<float> area, float cornerSize)
 {
-    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff14110e), area.getX(), area.getY(),
-                                             juce::Colour (0xff0d0b0a), area.getX(), area.getBottom(), false));
-    g.fillRoundedRectangle (area, cornerSize);
+    VerticalGradientFill::fillRoundedRectangle (g, area, cornerSize, juce::Colour (0xff14110e), juce::Colour (0xff0d0b0a));
 
     g.setColour (juce::Colour (0x0effffff));
     g.drawRoundedRectangle (area, cornerSize, 1.0f);
