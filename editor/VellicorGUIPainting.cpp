@@ -1,5 +1,6 @@
 #include "editor/VellicorGUI.h"
 
+#include "editor/CoveredPixels.h"
 #include "editor/Fonts.h"
 #include "editor/MeterGeometry.h"
 #include "editor/PixelRounding.h"
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 // Everything here is worked out from the current size at every paint and
 // nothing is kept between paints. Text boxes are whole pixels; the rounding
@@ -51,44 +51,44 @@ namespace
         return texts;
     }
 
-    // The pixels lying wholly inside a rectangle.
-    juce::Rectangle<int> wholePixelsInside (juce::Rectangle<float> area)
-    {
-        return juce::Rectangle<int>::leftTopRightBottom ((int) std::ceil (area.getX()), (int) std::ceil (area.getY()),
-                                                         (int) std::floor (area.getRight()), (int) std::floor (area.getBottom()));
-    }
+    constexpr float plateCorner = 18.0f;
+    // The upper and lower knob rows' panels, then the mode strip's.
+    constexpr std::array<float, 3> backdropPanelCorners { 16.0f, 16.0f, 14.0f };
 }
 
+// The background, the plate and the backdrop panels are opaque, and each is
+// painted only where the ones after it leave it visible: the pixels are the
+// same as painting each in full, at a fraction of the cost.
 void VellicorGUI::paint (juce::Graphics& g)
 {
     const auto width = (float) getWidth();
     const auto height = (float) getHeight();
     const auto plate = juce::Rectangle<float> (width, height).reduced (0.012f * width, 0.02f * height);
-    constexpr auto plateCorner = 18.0f;
 
     {
-        // The background gradient shows only in the margin around the plate,
-        // whose opaque fill covers everything else, so it is painted only
-        // there: the pixels are the same as painting it everywhere first, at
-        // a fraction of the cost (a gradient costs the software renderer
-        // several times what a plain colour does).
         juce::Graphics::ScopedSaveState marginOnly (g);
-        g.excludeClipRegion (wholePixelsInside (plate.reduced (plateCorner, 0.0f)));
-        g.excludeClipRegion (wholePixelsInside (plate.reduced (0.0f, plateCorner)));
-        g.setGradientFill (juce::ColourGradient (juce::Colour (0xff0c0a08), 0.0f, 0.0f,
-                                                 juce::Colour (0xff13100c), 0.0f, height, false));
-        g.fillAll();
+        CoveredPixels::excludeFromClip (g, CoveredPixels::ofRoundedRectangle (plate, plateCorner));
+        VerticalGradientFill::fillRectangle (g, getLocalBounds(), juce::Colour (0xff0c0a08), juce::Colour (0xff13100c));
     }
 
-    g.setColour (juce::Colour (0xff14110e));
-    g.fillRoundedRectangle (plate, plateCorner);
+    {
+        juce::Graphics::ScopedSaveState aroundTheBackdropPanels (g);
+
+        for (size_t i = 0; i < panelAreas.size(); ++i)
+            CoveredPixels::excludeFromClip (g, CoveredPixels::ofRoundedRectangle (panelAreas[i], backdropPanelCorners[i]));
+
+        g.setColour (juce::Colour (0xff14110e));
+        g.fillRoundedRectangle (plate, plateCorner);
+    }
+
     g.setColour (juce::Colour (0x1cffffff));
     g.drawRoundedRectangle (plate, plateCorner, 1.0f);
 
     drawHeader (g);
-    drawPanel (g, panelAreas[0], 16.0f);
-    drawPanel (g, panelAreas[1], 16.0f);
-    drawPanel (g, panelAreas[2], 14.0f);
+
+    for (size_t i = 0; i < panelAreas.size(); ++i)
+        drawPanel (g, panelAreas[i], backdropPanelCorners[i]);
+
     drawMeters (g);
     drawKnobCaptions (g);
 }

@@ -1,7 +1,8 @@
 #include "editor/VerticalGradientFill.h"
 
+#include "editor/CoveredPixels.h"
+
 #include <array>
-#include <cmath>
 
 namespace
 {
@@ -60,9 +61,28 @@ namespace
         }
     }
 
-    juce::Rectangle<int> rowsBetween (juce::Rectangle<int> columns, int top, int bottom)
+    // The pixels a shape covers completely go in solid runs; those along its
+    // outline go through the framework's own gradient fill.
+    void fillShape (juce::Graphics& g, const juce::Path& shape, const juce::RectangleList<int>& interior,
+                    juce::Rectangle<float> area, juce::Colour top, juce::Colour bottom)
     {
-        return columns.withTop (top).withBottom (std::max (top, bottom));
+        {
+            juce::Graphics::ScopedSaveState alongTheOutline (g);
+            CoveredPixels::excludeFromClip (g, interior);
+            g.setGradientFill (juce::ColourGradient (top, 0.0f, area.getY(), bottom, 0.0f, area.getBottom(), false));
+            g.fillPath (shape);
+        }
+
+        juce::Graphics::ScopedSaveState insideTheOutline (g);
+
+        if (g.reduceClipRegion (interior))
+            fillRowRuns (g, interior.getBounds().getIntersection (g.getClipBounds()),
+                         RowColours (top, area.getY(), bottom, area.getBottom()));
+    }
+
+    bool isVisible (juce::Graphics& g, juce::Rectangle<float> area)
+    {
+        return ! area.isEmpty() && g.clipRegionIntersects (area.getSmallestIntegerContainer());
     }
 }
 
@@ -71,45 +91,22 @@ namespace VerticalGradientFill
     void fillRoundedRectangle (juce::Graphics& g, juce::Rectangle<float> area, float cornerSize,
                                juce::Colour top, juce::Colour bottom)
     {
-        const auto covered = area.getSmallestIntegerContainer().getIntersection (g.getClipBounds());
-
-        if (covered.isEmpty() || area.getHeight() <= 0.0f)
+        if (! isVisible (g, area))
             return;
 
         juce::Path shape;
         shape.addRoundedRectangle (area, cornerSize);
+        fillShape (g, shape, CoveredPixels::ofRoundedRectangle (area, cornerSize), area, top, bottom);
+    }
 
-        // The path draws its corners no larger than half the shorter side.
-        const auto corner = std::min ({ cornerSize, area.getWidth() * 0.5f, area.getHeight() * 0.5f });
-        const auto straightTop = (int) std::ceil (area.getY() + corner);
-        const auto straightBottom = std::max (straightTop, (int) std::floor (area.getBottom() - corner));
-
-        const juce::ColourGradient gradient (top, 0.0f, area.getY(), bottom, 0.0f, area.getBottom(), false);
-
-        for (const auto cornerRows : { rowsBetween (covered, covered.getY(), straightTop),
-                                       rowsBetween (covered, straightBottom, covered.getBottom()) })
-        {
-            if (cornerRows.isEmpty())
-                continue;
-
-            juce::Graphics::ScopedSaveState cornersOnly (g);
-
-            if (g.reduceClipRegion (cornerRows))
-            {
-                g.setGradientFill (gradient);
-                g.fillPath (shape);
-            }
-        }
-
-        const auto straightRows = rowsBetween (covered, straightTop, straightBottom).getIntersection (covered);
-
-        if (straightRows.isEmpty())
+    void fillEllipse (juce::Graphics& g, juce::Rectangle<float> area, juce::Colour top, juce::Colour bottom)
+    {
+        if (! isVisible (g, area))
             return;
 
-        juce::Graphics::ScopedSaveState straightPartOnly (g);
-
-        if (g.reduceClipRegion (straightRows) && g.reduceClipRegion (shape))
-            fillRowRuns (g, straightRows, RowColours (top, area.getY(), bottom, area.getBottom()));
+        juce::Path shape;
+        shape.addEllipse (area);
+        fillShape (g, shape, CoveredPixels::ofEllipse (area), area, top, bottom);
     }
 
     void fillRectangle (juce::Graphics& g, juce::Rectangle<int> area, juce::Colour top, juce::Colour bottom)

@@ -21,14 +21,14 @@
 // own fill does between two such placements.
 namespace VerticalGradientFill
 {
-    // A rounded rectangle, antialiased as the framework fills one. Its rows
-    // along the corners go through the framework's gradient fill: a solid
-    // colour blends a run of partly covered pixels with a slightly different
-    // rounding. Between the corners its sides are straight and upright, each
-    // row has at most one partly covered pixel at either end, and the rows
-    // go in solid runs.
+    // A rounded rectangle or an ellipse, antialiased as the framework fills
+    // one. The pixels it covers completely go in solid runs; those along its
+    // outline, partly covered, go through the framework's gradient fill,
+    // because a solid colour blends a run of partly covered pixels with a
+    // slightly different rounding.
     void fillRoundedRectangle (juce::Graphics&, juce::Rectangle<float> area, float cornerSize,
                                juce::Colour top, juce::Colour bottom);
+    void fillEllipse (juce::Graphics&, juce::Rectangle<float> area, juce::Colour top, juce::Colour bottom);
 
     // Whole pixels, all rows in solid runs, within the current clip.
     void fillRectangle (juce::Graphics&, juce::Rectangle<int> area, juce::Colour top, juce::Colour bottom);
