@@ -33,16 +33,11 @@ namespace CoveredPixels
         if (radiusX <= 0.0f || radiusY <= 0.0f)
             return covered;
 
-        // Corners on the shrunk ellipse at 22.5, 45 and 67.5 degrees: three
-        // overlapping rectangles cover about 85 % of it.
-        for (const auto angle : { 0.125f, 0.25f, 0.375f })
-        {
-            const auto halfWidth = radiusX * std::cos (angle * juce::MathConstants<float>::pi);
-            const auto halfHeight = radiusY * std::sin (angle * juce::MathConstants<float>::pi);
-            covered.add (wholePixelsInside (juce::Rectangle<float> (2.0f * halfWidth, 2.0f * halfHeight)
-                                                .withCentre (area.getCentre())));
-        }
-
+        // The rectangle inscribed at 45 degrees, about 64 % of the ellipse.
+        // More rectangles would leave out more pixels, but clipping a fill to
+        // a more ragged region costs the renderer more than those pixels.
+        const auto sqrt2 = juce::MathConstants<float>::sqrt2;
+        covered.add (wholePixelsInside (juce::Rectangle<float> (sqrt2 * radiusX, sqrt2 * radiusY).withCentre (area.getCentre())));
         return covered;
     }
 

@@ -12,9 +12,9 @@ namespace CoveredPixels
     // draws (it limits corners to half the shorter side) only leaves fewer.
     juce::RectangleList<int> ofRoundedRectangle (juce::Rectangle<float> area, float cornerSize);
 
-    // A few rectangles inscribed in the ellipse, kept a pixel and a half
-    // clear of its outline, which the framework draws as straight chords
-    // that cut inside the curve by up to 0.6 pixels.
+    // The rectangle inscribed in the ellipse, kept a pixel and a half clear
+    // of its outline, which the framework draws as straight chords that cut
+    // inside the curve by up to 0.6 pixels.
     juce::RectangleList<int> ofEllipse (juce::Rectangle<float> area);
 
     void excludeFromClip (juce::Graphics&, const juce::RectangleList<int>& pixels);

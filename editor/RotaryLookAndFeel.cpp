@@ -29,12 +29,16 @@ void VellicorGUI::RotaryLookAndFeel::drawRotarySlider (juce::Graphics& g, int x,
     const juce::Rectangle<float> innerDisc (left + 0.12f * diameter, top + 0.12f * diameter, innerDiameter, innerDiameter);
 
     // The body and the inner disc are opaque, so the shadow and the body are
-    // painted only where the disc on top of each leaves them visible.
+    // painted only where the disc on top of each can leave them visible. The
+    // shadow lies lower than the body by a tenth of its radius: more than 30
+    // pixels above the centre, its edge lies at least three pixels inside
+    // the body's.
     {
-        juce::Graphics::ScopedSaveState outsideTheBody (g);
-        CoveredPixels::excludeFromClip (g, CoveredPixels::ofEllipse (body));
+        juce::Graphics::ScopedSaveState belowItsHiddenTop (g);
+        const auto shadow = body.translated (0.0f, 0.05f * diameter);
+        g.reduceClipRegion (shadow.withTop (centreY - 30.0f).getSmallestIntegerContainer());
         g.setColour (juce::Colour (0x4c000000));
-        g.fillEllipse (body.translated (0.0f, 0.05f * diameter));
+        g.fillEllipse (shadow);
     }
 
     {
