@@ -173,15 +173,35 @@ void VellicorGUI::drawMeter (juce::Graphics& g, juce::Rectangle<float> area, flo
     const auto unlitAlpha = powerOn ? 0.2f : 0.16f;
     const juce::Colour offColour (0xff52504c);
 
-    for (int segment = 0; segment < MeterGeometry::segmentCount; ++segment)
+    const auto segmentColour = [&] (int segment)
     {
         const auto litColour = ! powerOn     ? offColour
                                : segment < 6 ? accentDarkColour
                                : segment < 9 ? accentColour
                                              : accentBrightColour;
 
-        g.setColour (MeterGeometry::isSegmentLit (segment, level) ? litColour : litColour.withAlpha (unlitAlpha));
-        g.fillRoundedRectangle (MeterGeometry::segmentBounds (inner, segment, s), 2.0f);
+        return MeterGeometry::isSegmentLit (segment, level) ? litColour : litColour.withAlpha (unlitAlpha);
+    };
+
+    // Neighbouring segments of one colour are filled together. The gap
+    // between two segments is wider than a pixel, so no pixel is touched by
+    // two of them and the pixels are those of filling each alone.
+    juce::Path run;
+    // A rounded rectangle takes 44 values in a path: a move, four lines,
+    // four curves and a close.
+    run.preallocateSpace (MeterGeometry::segmentCount * 44);
+
+    for (int segment = 0; segment < MeterGeometry::segmentCount; ++segment)
+    {
+        const auto colour = segmentColour (segment);
+        run.addRoundedRectangle (MeterGeometry::segmentBounds (inner, segment, s), 2.0f);
+
+        if (segment + 1 == MeterGeometry::segmentCount || segmentColour (segment + 1) != colour)
+        {
+            g.setColour (colour);
+            g.fillPath (run);
+            run.clear();
+        }
     }
 }
 
