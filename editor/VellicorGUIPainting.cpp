@@ -4,6 +4,7 @@
 #include "editor/Fonts.h"
 #include "editor/MeterGeometry.h"
 #include "editor/PixelRounding.h"
+#include "editor/ScopedClipToArea.h"
 #include "editor/VerticalGradientFill.h"
 
 #include <algorithm>
@@ -127,6 +128,7 @@ void VellicorGUI::drawHeader (juce::Graphics& g)
 
 void VellicorGUI::drawPanel (juce::Graphics& g, juce::Rectangle<float> area, float cornerSize)
 {
+    const ScopedClipToArea aroundThePanel (g, area);
     VerticalGradientFill::fillRoundedRectangle (g, area, cornerSize, juce::Colour (0xff14110e), juce::Colour (0xff0d0b0a));
 
     g.setColour (juce::Colour (0x0effffff));
@@ -164,10 +166,13 @@ void VellicorGUI::drawMeter (juce::Graphics& g, juce::Rectangle<float> area, flo
     const juce::Rectangle<float> body (area.getX() + 0.16f * area.getWidth(), area.getY() + captionHeight,
                                        std::max (0.0f, area.getWidth() - 0.32f * area.getWidth()),
                                        std::max (0.0f, area.getHeight() - captionHeight));
-    g.setColour (juce::Colour (0xff0a0a0c));
-    g.fillRoundedRectangle (body, 6.0f);
-    g.setColour (byPower (powerOn, 0x16ffffff, 0x12ffffff));
-    g.drawRoundedRectangle (body, 6.0f, 1.0f);
+    {
+        const ScopedClipToArea aroundTheBody (g, body);
+        g.setColour (juce::Colour (0xff0a0a0c));
+        g.fillRoundedRectangle (body, 6.0f);
+        g.setColour (byPower (powerOn, 0x16ffffff, 0x12ffffff));
+        g.drawRoundedRectangle (body, 6.0f, 1.0f);
+    }
 
     const auto inner = body.reduced (4.0f * s, 4.0f * s);
     const auto unlitAlpha = powerOn ? 0.2f : 0.16f;
@@ -198,6 +203,7 @@ void VellicorGUI::drawMeter (juce::Graphics& g, juce::Rectangle<float> area, flo
 
         if (segment + 1 == MeterGeometry::segmentCount || segmentColour (segment + 1) != colour)
         {
+            const ScopedClipToArea aroundTheRun (g, run.getBounds());
             g.setColour (colour);
             g.fillPath (run);
             run.clear();
@@ -218,6 +224,7 @@ void VellicorGUI::drawClip (juce::Graphics& g, float clipLevel)
                   (int) clipArea.getWidth(), roundAwayFromZero (12.0f * s) },
                 juce::Justification::centred, false);
 
+    const ScopedClipToArea aroundTheBox (g, clipArea);
     g.setColour (juce::Colour (0xff181412));
     g.fillRoundedRectangle (clipArea, 6.0f);
     g.setColour (byPower (powerOn, 0x14ffffff, 0x12ffffff));

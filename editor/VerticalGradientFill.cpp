@@ -1,6 +1,7 @@
 #include "editor/VerticalGradientFill.h"
 
 #include "editor/CoveredPixels.h"
+#include "editor/ScopedClipToArea.h"
 
 #include <array>
 
@@ -67,7 +68,7 @@ namespace
                     juce::Rectangle<float> area, juce::Colour top, juce::Colour bottom)
     {
         {
-            juce::Graphics::ScopedSaveState alongTheOutline (g);
+            const ScopedClipToArea alongTheOutline (g, area);
             CoveredPixels::excludeFromClip (g, interior);
             g.setGradientFill (juce::ColourGradient (top, 0.0f, area.getY(), bottom, 0.0f, area.getBottom(), false));
             g.fillPath (shape);
