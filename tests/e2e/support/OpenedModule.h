@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/RawVst3Access.h"
+
 #include <pluginterfaces/base/ipluginbase.h>
 
 #include <string>
@@ -22,13 +24,7 @@ public:
     template <typename Interface>
     Interface* create (Steinberg::int32 classIndex, const Steinberg::TUID iid) const
     {
-        Steinberg::PClassInfo info;
-        void* result = nullptr;
-        return factory != nullptr
-                   && factory->getClassInfo (classIndex, &info) == Steinberg::kResultOk
-                   && factory->createInstance (info.cid, iid, &result) == Steinberg::kResultOk
-                   ? static_cast<Interface*> (result)
-                   : nullptr;
+        return createFromFactory<Interface> (factory, classIndex, iid);
     }
 
     void* handle = nullptr;
@@ -36,13 +32,3 @@ public:
     Steinberg::IPluginFactory* factory = nullptr;
     std::string error;
 };
-
-// The object's interface of that id with a reference taken, or null.
-template <typename Interface>
-Interface* queryFrom (Steinberg::FUnknown* object, const Steinberg::TUID iid)
-{
-    void* result = nullptr;
-    return object != nullptr && object->queryInterface (iid, &result) == Steinberg::kResultOk
-               ? static_cast<Interface*> (result)
-               : nullptr;
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/RawVst3Access.h"
+
 #include <pluginterfaces/base/ipluginbase.h>
 
 #include <windows.h>
@@ -27,13 +29,7 @@ public:
     template <typename Interface>
     Interface* create (Steinberg::int32 classIndex, const Steinberg::TUID iid) const
     {
-        Steinberg::PClassInfo info;
-        void* result = nullptr;
-        return factory != nullptr
-                   && factory->getClassInfo (classIndex, &info) == Steinberg::kResultOk
-                   && factory->createInstance (info.cid, iid, &result) == Steinberg::kResultOk
-                   ? static_cast<Interface*> (result)
-                   : nullptr;
+        return createFromFactory<Interface> (factory, classIndex, iid);
     }
 
     HMODULE handle = nullptr;
@@ -41,16 +37,6 @@ public:
     bool initialised = false;
     Steinberg::IPluginFactory* factory = nullptr;
 };
-
-// The interface asked of an object, or null.
-template <typename Interface>
-Interface* queryFrom (Steinberg::FUnknown* object, const Steinberg::TUID iid)
-{
-    void* result = nullptr;
-    return object != nullptr && object->queryInterface (iid, &result) == Steinberg::kResultOk
-               ? static_cast<Interface*> (result)
-               : nullptr;
-}
 
 // A VST3 UTF-16 string as UTF-8.
 std::string utf8 (const Steinberg::char16* text);
