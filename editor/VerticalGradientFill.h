@@ -18,7 +18,9 @@
 // the image painted into, which a component cannot see; it is taken here at
 // the image's origin, as for the panel in the window's repaints. Elsewhere a
 // row where two shades meet may come out one shade apart, as the renderer's
-// own fill does between two such placements.
+// own fill does between two such placements. So may a pixel along the edge
+// of a clip that cuts through a shape, where the renderer's own fill varies
+// by a shade with how the clip is laid out.
 namespace VerticalGradientFill
 {
     // A rounded rectangle or an ellipse, antialiased as the framework fills
