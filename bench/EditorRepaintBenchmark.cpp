@@ -9,24 +9,17 @@
 #include <cstdlib>
 #include <memory>
 
-// The panel repaints in full every 33 ms. This times what a guitarist's
-// machine then does, at the size the editor opens at on a 1080-line screen
-// and at its largest. Counters:
+// The panel repaints in full every 33 ms. This times a full repaint of the
+// whole editor, menu bar included, through the software renderer, at the
+// size the editor opens at on a 1080-line screen and at its largest.
+// Counters:
 //   msPerRepaint     milliseconds per repaint
 //   percentOfPeriod  that time as a share of the 33 ms refresh period
 //
-// What one refresh costs on Linux:
-// - It invalidates the panel alone. The menu bar beside it is untouched (its
-//   own 125 ms label refresh reaches the screen in a flush of its own), and
-//   the panel is opaque, so nothing behind it paints either.
-// - The window's peer keeps one image for its repaints and, for each flush,
-//   clears the invalidated area of it and paints the whole editor through the
-//   software renderer, clipped to that area. On a local X display the image
-//   is ARGB (shared-memory images there have 32 bits a pixel); only a display
-//   without shared memory gets RGB.
-// So each repaint here clears the panel's area of a kept ARGB image and
-// paints the editor clipped to it, with the image placed where the peer
-// places it, at the invalidated area's top-left corner.
+// It paints as the Linux window's peer does: into one image kept between
+// repaints, ARGB as on a local X display with shared memory, whose repainted
+// area is cleared first, with the editor at the image's origin. A 33 ms
+// refresh invalidates only the panel, so the whole editor is an upper bound.
 
 namespace
 {
@@ -61,8 +54,7 @@ namespace
         panel.modernButton.setToggleState (mode == 2, juce::dontSendNotification);
 
         // The editor is the window's content, at its origin.
-        const auto invalidated = panel.getBoundsInParent();
-        const auto area = invalidated.withZeroOrigin();
+        const auto area = editor->getLocalBounds();
         // The peer rounds its image up to whole 32-pixel blocks.
         juce::Image image (juce::Image::ARGB, (area.getWidth() + 31) & ~31, (area.getHeight() + 31) & ~31,
                            false, juce::SoftwareImageType());
@@ -74,7 +66,7 @@ namespace
             const auto start = std::chrono::steady_clock::now();
             {
                 image.clear (area);
-                auto context = editor->getLookAndFeel().createGraphicsContext (image, -invalidated.getPosition(),
+                auto context = editor->getLookAndFeel().createGraphicsContext (image, {},
                                                                               juce::RectangleList<int> (area));
                 juce::Graphics g (*context);
                 editor->paintEntireComponent (g, true);

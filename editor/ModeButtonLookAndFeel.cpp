@@ -1,7 +1,6 @@
 #include "editor/VellicorGUI.h"
 
 #include "editor/Fonts.h"
-#include "editor/VerticalGradientFill.h"
 
 // A mode button is drawn as selected only while its toggle state is on and
 // the power is on; hovering or pressing a selected button changes nothing.
@@ -25,8 +24,9 @@ void VellicorGUI::ModeButtonLookAndFeel::drawButtonBackground (juce::Graphics& g
                       : shouldDrawButtonAsHighlighted ? juce::Colour (0xff1b1b1b)
                                                       : juce::Colour (0xff101010);
 
-    // Top to bottom over the button's inset area.
-    VerticalGradientFill::fillRoundedRectangle (g, area, 8.0f, base.brighter (0.1f), base.darker (0.15f));
+    g.setGradientFill (juce::ColourGradient (base.brighter (0.1f), 0.5f, 0.5f,
+                                             base.darker (0.15f), 0.5f, 0.5f + (height - 1.0f), false));
+    g.fillRoundedRectangle (area, 8.0f);
 
     g.setColour (selected                        ? owner.accentBrightColour
                  : shouldDrawButtonAsHighlighted ? juce::Colour (0x2affffff)

@@ -1,7 +1,6 @@
 #include "editor/VellicorGUI.h"
 
 #include "editor/CoveredPixels.h"
-#include "editor/VerticalGradientFill.h"
 
 // A knob: shadow, body, inner disc, the grey track and the value arc over a
 // fixed 288-degree sweep from the lower left (1.2 pi) over the top to the
@@ -49,7 +48,9 @@ void VellicorGUI::RotaryLookAndFeel::drawRotarySlider (juce::Graphics& g, int x,
         g.fillEllipse (body);
     }
 
-    VerticalGradientFill::fillEllipse (g, innerDisc, juce::Colour (0xff302a23), juce::Colour (0xff0a0a0c));
+    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff302a23), innerDisc.getX(), innerDisc.getY(),
+                                             juce::Colour (0xff0a0a0c), innerDisc.getX(), innerDisc.getBottom(), false));
+    g.fillEllipse (innerDisc);
 
     const auto arcRadius = 0.48f * diameter;
     const auto stroke = [diameter] (float thicknessFraction)

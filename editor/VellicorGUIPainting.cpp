@@ -5,7 +5,6 @@
 #include "editor/MeterGeometry.h"
 #include "editor/PixelRounding.h"
 #include "editor/ScopedClipToArea.h"
-#include "editor/VerticalGradientFill.h"
 
 #include <algorithm>
 #include <array>
@@ -69,7 +68,9 @@ void VellicorGUI::paint (juce::Graphics& g)
     {
         juce::Graphics::ScopedSaveState marginOnly (g);
         CoveredPixels::excludeFromClip (g, CoveredPixels::ofRoundedRectangle (plate, plateCorner));
-        VerticalGradientFill::fillRectangle (g, getLocalBounds(), juce::Colour (0xff0c0a08), juce::Colour (0xff13100c));
+        g.setGradientFill (juce::ColourGradient (juce::Colour (0xff0c0a08), 0.0f, 0.0f,
+                                                 juce::Colour (0xff13100c), 0.0f, height, false));
+        g.fillAll();
     }
 
     {
@@ -129,7 +130,9 @@ void VellicorGUI::drawHeader (juce::Graphics& g)
 void VellicorGUI::drawPanel (juce::Graphics& g, juce::Rectangle<float> area, float cornerSize)
 {
     const ScopedClipToArea aroundThePanel (g, area);
-    VerticalGradientFill::fillRoundedRectangle (g, area, cornerSize, juce::Colour (0xff14110e), juce::Colour (0xff0d0b0a));
+    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff14110e), area.getX(), area.getY(),
+                                             juce::Colour (0xff0d0b0a), area.getX(), area.getBottom(), false));
+    g.fillRoundedRectangle (area, cornerSize);
 
     g.setColour (juce::Colour (0x0effffff));
     g.drawRoundedRectangle (area, cornerSize, 1.0f);
