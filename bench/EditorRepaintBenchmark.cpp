@@ -1,21 +1,38 @@
 #include "editor/VellicorAudioProcessorEditor.h"
+#include "editor/VellicorGUI.h"
 #include "processor/VellicorAudioProcessor.h"
 #include "tests/support/PreparedProcessor.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 
-// The panel repaints in full every 33 ms. One full repaint of the whole
-// editor through the software renderer, at the size it opens at on a
-// 1080-line screen and at its largest. Counters:
-//   msPerRepaint     milliseconds per full repaint
+// The panel repaints in full every 33 ms. This times a full repaint of the
+// whole editor, menu bar included, through the software renderer, at the
+// size the editor opens at on a 1080-line screen and at its largest.
+// Counters:
+//   msPerRepaint     milliseconds per repaint
 //   percentOfPeriod  that time as a share of the 33 ms refresh period
+//
+// It paints as the Linux window's peer does: into one image kept between
+// repaints, ARGB as on a local X display with shared memory, whose repainted
+// area is cleared first, with the editor at the image's origin. A 33 ms
+// refresh invalidates only the panel, so the whole editor is an upper bound.
 
 namespace
 {
     constexpr double refreshPeriodMs = 33.0;
+
+    VellicorGUI& panelOf (juce::Component& editor)
+    {
+        for (auto* child : editor.getChildren())
+            if (auto* panel = dynamic_cast<VellicorGUI*> (child))
+                return *panel;
+
+        std::abort();
+    }
 
     void editorRepaint (benchmark::State& state, int width, int height)
     {
@@ -27,7 +44,20 @@ namespace
 
         std::unique_ptr<juce::AudioProcessorEditor> editor (processor->createEditorIfNeeded());
         editor->setSize (width, height);
-        juce::Image image (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
+
+        // The button of the current mode shows as selected, as the panel's
+        // first refresh leaves it.
+        auto& panel = panelOf (*editor);
+        const auto mode = processor->getModeIndex();
+        panel.cleanButton.setToggleState (mode == 0, juce::dontSendNotification);
+        panel.rockButton.setToggleState (mode == 1, juce::dontSendNotification);
+        panel.modernButton.setToggleState (mode == 2, juce::dontSendNotification);
+
+        // The editor is the window's content, at its origin.
+        const auto area = editor->getLocalBounds();
+        // The peer rounds its image up to whole 32-pixel blocks.
+        juce::Image image (juce::Image::ARGB, (area.getWidth() + 31) & ~31, (area.getHeight() + 31) & ~31,
+                           false, juce::SoftwareImageType());
 
         double totalMs = 0.0;
 
@@ -35,11 +65,14 @@ namespace
         {
             const auto start = std::chrono::steady_clock::now();
             {
-                juce::Graphics g (image);
+                image.clear (area);
+                auto context = editor->getLookAndFeel().createGraphicsContext (image, {},
+                                                                              juce::RectangleList<int> (area));
+                juce::Graphics g (*context);
                 editor->paintEntireComponent (g, true);
             }
             totalMs += std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - start).count();
-            benchmark::DoNotOptimize (image.getPixelAt (width / 2, height / 2));
+            benchmark::DoNotOptimize (image.getPixelAt (area.getCentreX(), area.getCentreY()));
         }
 
         processor->editorBeingDeleted (editor.get());

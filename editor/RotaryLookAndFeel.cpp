@@ -1,5 +1,7 @@
 #include "editor/VellicorGUI.h"
 
+#include "editor/CoveredPixels.h"
+
 // A knob: shadow, body, inner disc, the grey track and the value arc over a
 // fixed 288-degree sweep from the lower left (1.2 pi) over the top to the
 // lower right (2.8 pi), and a pointer at the arc's end. Angles run clockwise
@@ -21,15 +23,31 @@ void VellicorGUI::RotaryLookAndFeel::drawRotarySlider (juce::Graphics& g, int x,
     const auto centreX = left + diameter / 2.0f;
     const auto centreY = top + diameter / 2.0f;
 
-    g.setColour (juce::Colour (0x4c000000));
-    g.fillEllipse (left, top + 0.05f * diameter, diameter, diameter);
-
-    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff6a5636), left, top,
-                                             juce::Colour (0xff161412), left + diameter, top + diameter, false));
-    g.fillEllipse (left, top, diameter, diameter);
-
+    const juce::Rectangle<float> body (left, top, diameter, diameter);
     const auto innerDiameter = std::max (0.0f, diameter - 0.24f * diameter);
     const juce::Rectangle<float> innerDisc (left + 0.12f * diameter, top + 0.12f * diameter, innerDiameter, innerDiameter);
+
+    // The body and the inner disc are opaque, so the shadow and the body are
+    // painted only where the disc on top of each can leave them visible. The
+    // shadow lies lower than the body by a tenth of its radius: more than 30
+    // pixels above the centre, its edge lies at least three pixels inside
+    // the body's.
+    {
+        juce::Graphics::ScopedSaveState belowItsHiddenTop (g);
+        const auto shadow = body.translated (0.0f, 0.05f * diameter);
+        g.reduceClipRegion (shadow.withTop (centreY - 30.0f).getSmallestIntegerContainer());
+        g.setColour (juce::Colour (0x4c000000));
+        g.fillEllipse (shadow);
+    }
+
+    {
+        juce::Graphics::ScopedSaveState outsideTheInnerDisc (g);
+        CoveredPixels::excludeFromClip (g, CoveredPixels::ofEllipse (innerDisc));
+        g.setGradientFill (juce::ColourGradient (juce::Colour (0xff6a5636), left, top,
+                                                 juce::Colour (0xff161412), left + diameter, top + diameter, false));
+        g.fillEllipse (body);
+    }
+
     g.setGradientFill (juce::ColourGradient (juce::Colour (0xff302a23), innerDisc.getX(), innerDisc.getY(),
                                              juce::Colour (0xff0a0a0c), innerDisc.getX(), innerDisc.getBottom(), false));
     g.fillEllipse (innerDisc);

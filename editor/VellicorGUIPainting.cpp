@@ -1,12 +1,13 @@
 #include "editor/VellicorGUI.h"
 
+#include "editor/CoveredPixels.h"
 #include "editor/Fonts.h"
 #include "editor/MeterGeometry.h"
 #include "editor/PixelRounding.h"
+#include "editor/ScopedClipToArea.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 // Everything here is worked out from the current size at every paint and
 // nothing is kept between paints. Text boxes are whole pixels; the rounding
@@ -50,44 +51,46 @@ namespace
         return texts;
     }
 
-    // The pixels lying wholly inside a rectangle.
-    juce::Rectangle<int> wholePixelsInside (juce::Rectangle<float> area)
-    {
-        return juce::Rectangle<int>::leftTopRightBottom ((int) std::ceil (area.getX()), (int) std::ceil (area.getY()),
-                                                         (int) std::floor (area.getRight()), (int) std::floor (area.getBottom()));
-    }
+    constexpr float plateCorner = 18.0f;
+    // The upper and lower knob rows' panels, then the mode strip's.
+    constexpr std::array<float, 3> backdropPanelCorners { 16.0f, 16.0f, 14.0f };
 }
 
+// The background, the plate and the backdrop panels are opaque, and each is
+// painted only where the ones after it leave it visible: the pixels are the
+// same as painting each in full, at a fraction of the cost.
 void VellicorGUI::paint (juce::Graphics& g)
 {
     const auto width = (float) getWidth();
     const auto height = (float) getHeight();
     const auto plate = juce::Rectangle<float> (width, height).reduced (0.012f * width, 0.02f * height);
-    constexpr auto plateCorner = 18.0f;
 
     {
-        // The background gradient shows only in the margin around the plate,
-        // whose opaque fill covers everything else, so it is painted only
-        // there: the pixels are the same as painting it everywhere first, at
-        // a fraction of the cost (a gradient costs the software renderer
-        // several times what a plain colour does).
         juce::Graphics::ScopedSaveState marginOnly (g);
-        g.excludeClipRegion (wholePixelsInside (plate.reduced (plateCorner, 0.0f)));
-        g.excludeClipRegion (wholePixelsInside (plate.reduced (0.0f, plateCorner)));
+        CoveredPixels::excludeFromClip (g, CoveredPixels::ofRoundedRectangle (plate, plateCorner));
         g.setGradientFill (juce::ColourGradient (juce::Colour (0xff0c0a08), 0.0f, 0.0f,
                                                  juce::Colour (0xff13100c), 0.0f, height, false));
         g.fillAll();
     }
 
-    g.setColour (juce::Colour (0xff14110e));
-    g.fillRoundedRectangle (plate, plateCorner);
+    {
+        juce::Graphics::ScopedSaveState aroundTheBackdropPanels (g);
+
+        for (size_t i = 0; i < panelAreas.size(); ++i)
+            CoveredPixels::excludeFromClip (g, CoveredPixels::ofRoundedRectangle (panelAreas[i], backdropPanelCorners[i]));
+
+        g.setColour (juce::Colour (0xff14110e));
+        g.fillRoundedRectangle (plate, plateCorner);
+    }
+
     g.setColour (juce::Colour (0x1cffffff));
     g.drawRoundedRectangle (plate, plateCorner, 1.0f);
 
     drawHeader (g);
-    drawPanel (g, panelAreas[0], 16.0f);
-    drawPanel (g, panelAreas[1], 16.0f);
-    drawPanel (g, panelAreas[2], 14.0f);
+
+    for (size_t i = 0; i < panelAreas.size(); ++i)
+        drawPanel (g, panelAreas[i], backdropPanelCorners[i]);
+
     drawMeters (g);
     drawKnobCaptions (g);
 }
@@ -126,6 +129,7 @@ void VellicorGUI::drawHeader (juce::Graphics& g)
 
 void VellicorGUI::drawPanel (juce::Graphics& g, juce::Rectangle<float> area, float cornerSize)
 {
+    const ScopedClipToArea aroundThePanel (g, area);
     g.setGradientFill (juce::ColourGradient (juce::Colour (0xff14110e), area.getX(), area.getY(),
                                              juce::Colour (0xff0d0b0a), area.getX(), area.getBottom(), false));
     g.fillRoundedRectangle (area, cornerSize);
@@ -165,24 +169,48 @@ void VellicorGUI::drawMeter (juce::Graphics& g, juce::Rectangle<float> area, flo
     const juce::Rectangle<float> body (area.getX() + 0.16f * area.getWidth(), area.getY() + captionHeight,
                                        std::max (0.0f, area.getWidth() - 0.32f * area.getWidth()),
                                        std::max (0.0f, area.getHeight() - captionHeight));
-    g.setColour (juce::Colour (0xff0a0a0c));
-    g.fillRoundedRectangle (body, 6.0f);
-    g.setColour (byPower (powerOn, 0x16ffffff, 0x12ffffff));
-    g.drawRoundedRectangle (body, 6.0f, 1.0f);
+    {
+        const ScopedClipToArea aroundTheBody (g, body);
+        g.setColour (juce::Colour (0xff0a0a0c));
+        g.fillRoundedRectangle (body, 6.0f);
+        g.setColour (byPower (powerOn, 0x16ffffff, 0x12ffffff));
+        g.drawRoundedRectangle (body, 6.0f, 1.0f);
+    }
 
     const auto inner = body.reduced (4.0f * s, 4.0f * s);
     const auto unlitAlpha = powerOn ? 0.2f : 0.16f;
     const juce::Colour offColour (0xff52504c);
 
-    for (int segment = 0; segment < MeterGeometry::segmentCount; ++segment)
+    const auto segmentColour = [&] (int segment)
     {
         const auto litColour = ! powerOn     ? offColour
                                : segment < 6 ? accentDarkColour
                                : segment < 9 ? accentColour
                                              : accentBrightColour;
 
-        g.setColour (MeterGeometry::isSegmentLit (segment, level) ? litColour : litColour.withAlpha (unlitAlpha));
-        g.fillRoundedRectangle (MeterGeometry::segmentBounds (inner, segment, s), 2.0f);
+        return MeterGeometry::isSegmentLit (segment, level) ? litColour : litColour.withAlpha (unlitAlpha);
+    };
+
+    // Neighbouring segments of one colour are filled together. The gap
+    // between two segments is wider than a pixel, so no pixel is touched by
+    // two of them and the pixels are those of filling each alone.
+    juce::Path run;
+    // A rounded rectangle takes 44 values in a path: a move, four lines,
+    // four curves and a close.
+    run.preallocateSpace (MeterGeometry::segmentCount * 44);
+
+    for (int segment = 0; segment < MeterGeometry::segmentCount; ++segment)
+    {
+        const auto colour = segmentColour (segment);
+        run.addRoundedRectangle (MeterGeometry::segmentBounds (inner, segment, s), 2.0f);
+
+        if (segment + 1 == MeterGeometry::segmentCount || segmentColour (segment + 1) != colour)
+        {
+            const ScopedClipToArea aroundTheRun (g, run.getBounds());
+            g.setColour (colour);
+            g.fillPath (run);
+            run.clear();
+        }
     }
 }
 
@@ -199,6 +227,7 @@ void VellicorGUI::drawClip (juce::Graphics& g, float clipLevel)
                   (int) clipArea.getWidth(), roundAwayFromZero (12.0f * s) },
                 juce::Justification::centred, false);
 
+    const ScopedClipToArea aroundTheBox (g, clipArea);
     g.setColour (juce::Colour (0xff181412));
     g.fillRoundedRectangle (clipArea, 6.0f);
     g.setColour (byPower (powerOn, 0x14ffffff, 0x12ffffff));

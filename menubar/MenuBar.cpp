@@ -4,6 +4,10 @@
 
 MenuBar::MenuBar()
 {
+    // The bar fills every one of its pixels, so the preset button's label
+    // refresh repaints the bar under the button and nothing behind it.
+    setOpaque (true);
+
     presetButton.setDisplayText (makePresetButtonLabel ("Presets"));
     saveButton.setDisplayText ("Save");
     settingsButton.setDisplayText ({});
