@@ -5,6 +5,56 @@
 // The texts under the knobs and what a typed text means. Pure functions of
 // their arguments.
 
+namespace
+{
+    // The framework's number reader collects an exponent in an int, which
+    // overflows from ten significant digits on. An exponent of more than
+    // eight makes the value an infinity or zero anyway, so it is read as
+    // the largest eight-digit one, with its sign.
+    juce::String withExponentInReach (const juce::String& text)
+    {
+        auto p = text.getCharPointer().findEndOfWhitespace();
+
+        if (*p == '+' || *p == '-')
+            ++p;
+
+        for (auto pointSeen = false;; ++p)
+        {
+            if (juce::CharacterFunctions::isDigit (*p))
+                continue;
+
+            if (*p == '.' && ! pointSeen)
+            {
+                pointSeen = true;
+                continue;
+            }
+
+            break;
+        }
+
+        if (*p != 'e' && *p != 'E')
+            return text;
+
+        ++p;
+
+        if (*p == '+' || *p == '-')
+            ++p;
+
+        while (*p == '0')
+            ++p;
+
+        const auto firstSignificantDigit = p;
+        int digits = 0;
+
+        while (juce::CharacterFunctions::isDigit (*p)) { ++p; ++digits; }
+
+        if (digits <= 8)
+            return text;
+
+        return juce::String (text.getCharPointer(), firstSignificantDigit) + "99999999" + juce::String (p);
+    }
+}
+
 juce::String VellicorGUI::formatDecibels (double value)
 {
     // One decimal, fixed; a small negative value keeps its sign (-0.0 dB).
@@ -42,7 +92,7 @@ std::optional<double> VellicorGUI::typedValue (const juce::String& text, double 
     // "inf" and "nan" too. An infinity clamps like any other value, but
     // not-a-number would pass the clamp and reach the parameter, so it is
     // refused like an empty text.
-    const auto value = parsed.getDoubleValue();
+    const auto value = withExponentInReach (parsed).getDoubleValue();
 
     if (std::isnan (value))
         return std::nullopt;

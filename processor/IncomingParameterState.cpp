@@ -9,9 +9,12 @@ namespace
     const juce::Identifier valueProperty ("value");
     const juce::Identifier parameterType ("PARAM");
 
+    constexpr int maximumExponentDigits = 8;
+
     // Decimal number text: sign, digits with at most one point, optional
-    // exponent. Anything else (words, hex, blanks inside) is not a value,
-    // although the framework's lenient parse would read some of it as one.
+    // exponent of at most eight significant digits. Anything else (words,
+    // hex, blanks inside) is not a value, although the framework's lenient
+    // parse would read some of it as one.
     bool isDecimalNumberText (const juce::String& text)
     {
         auto p = text.getCharPointer();
@@ -42,8 +45,17 @@ namespace
             if (! juce::CharacterFunctions::isDigit (*p))
                 return false;
 
-            while (juce::CharacterFunctions::isDigit (*p))
+            while (*p == '0')
                 ++p;
+
+            // The framework's reader collects the exponent in an int, which
+            // overflows from ten significant digits on.
+            int exponentDigits = 0;
+
+            while (juce::CharacterFunctions::isDigit (*p)) { ++p; ++exponentDigits; }
+
+            if (exponentDigits > maximumExponentDigits)
+                return false;
         }
 
         return p.isEmpty();

@@ -11,7 +11,8 @@
 
 // The plain value a stored "value" property stands for, or nothing when it is
 // not a finite number written as a decimal number ("nan", "inf", "1e999",
-// "loud", "0x10"), also after conversion to float.
+// "loud", "0x10"), also after conversion to float, or when its exponent has
+// more than eight significant digits, which the framework cannot read safely.
 std::optional<float> readStoredParameterValue (const juce::var& stored);
 
 // Prepares the incoming tree so that replacing the live tree with it changes

@@ -27,6 +27,10 @@ TEST (IncomingParameterState, OnlyFiniteDecimalNumbersAreReadAsValues)
         { "",         std::nullopt },
         { ".",        std::nullopt },
         { "1e",       std::nullopt },
+        { "1e-99999999",   0.0f },
+        { "5e000000000000000000", 5.0f },   // leading zeros of an exponent count for nothing
+        { "1e-999999999",  std::nullopt },  // refused before the framework's reader could overflow
+        { "1e8888888888888888", std::nullopt },
         { "0x10",     std::nullopt },
         { "3 dB",     std::nullopt },
         { "1,5",      std::nullopt },

@@ -72,6 +72,11 @@ TEST (ValueText, ATypedTextGivesAValueWithinTheKnobsRangeOrNothing)
         { "x5", width, 0.0 },
         { "inf", decibels, 12.0 },     // infinities clamp like any other value
         { "-inf", percent, 0.0 },
+        { "1e99999999999", decibels, 12.0 },   // beyond what the reader's exponent can hold
+        { "-1e99999999999", decibels, -12.0 },
+        { "5e-99999999999", decibels, 0.0 },
+        { "5e0000000000001", width, 50.0 },     // leading zeros of an exponent count for nothing
+        { "\n1e99999999999", width, 200.0 },
         { "", decibels, nothing },     // nothing left to read
         { "dB", decibels, nothing },
         { " % ", percent, nothing },
