@@ -2,30 +2,13 @@
 
 #include "editor/CoveredPixels.h"
 
-// A knob: shadow, body, inner disc, the grey track and the value arc over a
-// fixed 288-degree sweep from the lower left (1.2 pi) over the top to the
-// lower right (2.8 pi), and a pointer at the arc's end. Angles run clockwise
-// from straight up, as the framework's arcs and rotations count them. The
-// slider's own rotary angles are not used: the sweep is part of the look.
+// A knob: shadow, body, inner disc, the grey track and the value arc over the
+// fixed sweep of KnobGeometry, and a pointer at the arc's end. The slider's
+// own rotary angles are not used: the sweep is part of the look.
 void VellicorGUI::RotaryLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height,
                                                        float sliderPosProportional, float, float, juce::Slider&)
 {
-    constexpr auto pi = juce::MathConstants<float>::pi;
-    constexpr auto sweepStart = 1.2f * pi;
-    const auto powerOn = owner.audioProcessor.isPowerOn();
-
-    // The inset follows the width passed in, not the square's side.
-    const auto side = (float) std::min (width, height);
-    const auto inset = 0.08f * (float) width;
-    const auto diameter = std::max (0.0f, side - 2.0f * inset);
-    const auto left = (float) x + ((float) width - side) / 2.0f + inset;
-    const auto top = (float) y + ((float) height - side) / 2.0f + inset;
-    const auto centreX = left + diameter / 2.0f;
-    const auto centreY = top + diameter / 2.0f;
-
-    const juce::Rectangle<float> body (left, top, diameter, diameter);
-    const auto innerDiameter = std::max (0.0f, diameter - 0.24f * diameter);
-    const juce::Rectangle<float> innerDisc (left + 0.12f * diameter, top + 0.12f * diameter, innerDiameter, innerDiameter);
+    const auto knob = KnobGeometry::knobIn ({ x, y, width, height }, sliderPosProportional);
 
     // The body and the inner disc are opaque, so the shadow and the body are
     // painted only where the disc on top of each can leave them visible. The
@@ -34,19 +17,41 @@ void VellicorGUI::RotaryLookAndFeel::drawRotarySlider (juce::Graphics& g, int x,
     // the body's.
     {
         juce::Graphics::ScopedSaveState belowItsHiddenTop (g);
-        const auto shadow = body.translated (0.0f, 0.05f * diameter);
-        g.reduceClipRegion (shadow.withTop (centreY - 30.0f).getSmallestIntegerContainer());
-        g.setColour (juce::Colour (0x4c000000));
-        g.fillEllipse (shadow);
+        g.reduceClipRegion (knob.shadow.withTop (knob.body.getCentreY() - 30.0f).getSmallestIntegerContainer());
+        drawShadow (g, knob);
     }
 
     {
         juce::Graphics::ScopedSaveState outsideTheInnerDisc (g);
-        CoveredPixels::excludeFromClip (g, CoveredPixels::ofEllipse (innerDisc));
-        g.setGradientFill (juce::ColourGradient (juce::Colour (0xff6a5636), left, top,
-                                                 juce::Colour (0xff161412), left + diameter, top + diameter, false));
-        g.fillEllipse (body);
+        CoveredPixels::excludeFromClip (g, CoveredPixels::ofEllipse (knob.innerDisc));
+        drawBody (g, knob);
     }
+
+    drawFace (g, knob);
+}
+
+void VellicorGUI::RotaryLookAndFeel::drawShadow (juce::Graphics& g, const KnobGeometry::Knob& knob)
+{
+    g.setColour (juce::Colour (0x4c000000));
+    g.fillEllipse (knob.shadow);
+}
+
+void VellicorGUI::RotaryLookAndFeel::drawBody (juce::Graphics& g, const KnobGeometry::Knob& knob)
+{
+    const auto& body = knob.body;
+    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff6a5636), body.getX(), body.getY(),
+                                             juce::Colour (0xff161412), body.getRight(), body.getBottom(), false));
+    g.fillEllipse (body);
+}
+
+void VellicorGUI::RotaryLookAndFeel::drawFace (juce::Graphics& g, const KnobGeometry::Knob& knob) const
+{
+    const auto powerOn = owner.audioProcessor.isPowerOn();
+    const auto& body = knob.body;
+    const auto& innerDisc = knob.innerDisc;
+    const auto diameter = body.getWidth();
+    const auto centreX = body.getCentreX();
+    const auto centreY = body.getCentreY();
 
     g.setGradientFill (juce::ColourGradient (juce::Colour (0xff302a23), innerDisc.getX(), innerDisc.getY(),
                                              juce::Colour (0xff0a0a0c), innerDisc.getX(), innerDisc.getBottom(), false));
@@ -59,20 +64,19 @@ void VellicorGUI::RotaryLookAndFeel::drawRotarySlider (juce::Graphics& g, int x,
     };
 
     juce::Path track;
-    track.addCentredArc (centreX, centreY, arcRadius, arcRadius, 0.0f, sweepStart, 2.8f * pi, true);
+    track.addCentredArc (centreX, centreY, arcRadius, arcRadius, 0.0f, KnobGeometry::sweepStart, KnobGeometry::sweepEnd, true);
     g.setColour (juce::Colour (0xff463e34));
     g.strokePath (track, stroke (0.033f));
 
-    const auto valueAngle = sweepStart + sliderPosProportional * 1.6f * pi;
     juce::Path valueArc;
-    valueArc.addCentredArc (centreX, centreY, arcRadius, arcRadius, 0.0f, sweepStart, valueAngle, true);
+    valueArc.addCentredArc (centreX, centreY, arcRadius, arcRadius, 0.0f, KnobGeometry::sweepStart, knob.valueAngle, true);
 
     if (powerOn)
     {
         // From the square's lower left to its upper right: a wide faint glow,
         // then the core at full opacity.
-        g.setGradientFill (juce::ColourGradient (owner.accentDarkColour, left, top + diameter,
-                                                 owner.accentBrightColour, left + diameter, top, false));
+        g.setGradientFill (juce::ColourGradient (owner.accentDarkColour, body.getX(), body.getBottom(),
+                                                 owner.accentBrightColour, body.getRight(), body.getY(), false));
         g.setOpacity (0.16f);
         g.strokePath (valueArc, stroke (0.074f));
         g.setOpacity (1.0f);
@@ -86,9 +90,10 @@ void VellicorGUI::RotaryLookAndFeel::drawRotarySlider (juce::Graphics& g, int x,
 
     // A bar 3.6 pixels wide (not scaled) from the centre out to 0.68 of the
     // inner disc's radius, turned to the value angle.
+    const auto innerDiameter = innerDisc.getWidth();
     juce::Path pointer;
     pointer.addRoundedRectangle (-1.8f, -0.34f * innerDiameter, 3.6f, 0.34f * innerDiameter, 1.2f);
     const juce::Colour pointerColour (0xfff0e8dc);
     g.setColour (powerOn ? pointerColour : pointerColour.withAlpha ((juce::uint8) 0x59));
-    g.fillPath (pointer, juce::AffineTransform::rotation (valueAngle).translated (centreX, centreY));
+    g.fillPath (pointer, juce::AffineTransform::rotation (knob.valueAngle).translated (centreX, centreY));
 }

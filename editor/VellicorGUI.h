@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/KnobGeometry.h"
 #include "processor/VellicorAudioProcessor.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -28,6 +29,14 @@ public:
 
         void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPosProportional,
                                float rotaryStartAngle, float rotaryEndAngle, juce::Slider&) override;
+
+        // A knob's parts from the bottom up, each drawn whole within the
+        // current clip; drawRotarySlider narrows the clip for the shadow and
+        // the body to where they can show.
+        static void drawShadow (juce::Graphics&, const KnobGeometry::Knob&);
+        static void drawBody (juce::Graphics&, const KnobGeometry::Knob&);
+        // The inner disc, the track, the value arc and the pointer.
+        void drawFace (juce::Graphics&, const KnobGeometry::Knob&) const;
 
     private:
         VellicorGUI& owner;
