@@ -1,6 +1,7 @@
 #include "processor/VellicorAudioProcessor.h"
 #include "editor/VellicorAudioProcessorEditor.h"
 #include "processor/ParameterIds.h"
+#include "processor/TailLength.h"
 
 VellicorAudioProcessor::VellicorAudioProcessor()
     : juce::AudioProcessor (BusesProperties()
@@ -46,7 +47,10 @@ void VellicorAudioProcessor::releaseResources()
 
 double VellicorAudioProcessor::getTailLengthSeconds() const
 {
-    return 0.4;
+    // The rate the host has set up, which the framework's VST3 client
+    // multiplies this by to give the host samples; before any, the chain's own.
+    const auto sampleRate = getSampleRate() > 0.0 ? getSampleRate() : currentSampleRate;
+    return TailLength::secondsAt (sampleRate);
 }
 
 bool VellicorAudioProcessor::acceptsMidi() const  { return false; }

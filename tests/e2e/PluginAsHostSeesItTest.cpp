@@ -1,3 +1,4 @@
+#include "processor/TailLength.h"
 #include "tests/e2e/support/HostedPlugin.h"
 
 #include <gtest/gtest.h>
@@ -66,14 +67,19 @@ TEST (PluginAsHostSeesIt, StereoAndMonoLayoutsAreAcceptedAndMixedOnesRefused)
     }
 }
 
-TEST (PluginAsHostSeesIt, ReportsNoLatencyAndATailOfPointFourSeconds)
+TEST (PluginAsHostSeesIt, ReportsNoLatencyAndTheRoomsRingOutAtTheRateInUseAsItsTail)
 {
-    auto instance = HostedPlugin::load (48000.0, 512);
-    ASSERT_NE (instance, nullptr);
+    for (const auto sampleRate : { 48000.0, 96000.0 })
+    {
+        SCOPED_TRACE (sampleRate);
+        auto instance = HostedPlugin::load (sampleRate, 512);
+        ASSERT_NE (instance, nullptr);
 
-    instance->prepareToPlay (48000.0, 512);
-    EXPECT_EQ (instance->getLatencySamples(), 0);
-    // The hosting side turns the module's tail in samples back into seconds.
-    EXPECT_EQ (juce::roundToInt (instance->getTailLengthSeconds() * 48000.0), 19200);
-    instance->releaseResources();
+        instance->prepareToPlay (sampleRate, 512);
+        EXPECT_EQ (instance->getLatencySamples(), 0);
+        // The hosting side turns the module's tail in samples back into seconds.
+        EXPECT_EQ (juce::roundToInt (instance->getTailLengthSeconds() * sampleRate),
+                   juce::roundToInt (TailLength::secondsAt (sampleRate) * sampleRate));
+        instance->releaseResources();
+    }
 }

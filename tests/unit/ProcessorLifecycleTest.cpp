@@ -1,3 +1,4 @@
+#include "processor/TailLength.h"
 #include "processor/VellicorAudioProcessor.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,8 @@ TEST (ProcessorLifecycle, FixedAnswersHoldInEveryState)
     for (int round = 0; round < 2; ++round)
     {
         EXPECT_EQ (processor.getName(), "Vellicor");
-        EXPECT_DOUBLE_EQ (processor.getTailLengthSeconds(), 0.4);
+        // Before the host sets a rate, the chain's own 44.1 kHz.
+        EXPECT_DOUBLE_EQ (processor.getTailLengthSeconds(), TailLength::secondsAt (44100.0));
         EXPECT_FALSE (processor.acceptsMidi());
         EXPECT_FALSE (processor.producesMidi());
         EXPECT_FALSE (processor.isMidiEffect());
