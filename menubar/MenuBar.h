@@ -44,8 +44,8 @@ public:
     void resized() override;
 
     //==============================================================================
-    // The preset menu. The result handler reads the preset lists again when
-    // the choice arrives and acts on whatever stands at the chosen position.
+    // The preset menu. A result acts on the preset named in the chosen item
+    // of the menu last built, and does nothing once that preset is gone.
     void showPresetMenu();
     juce::PopupMenu createPresetMenu();
     juce::PopupMenu::Options getPresetMenuOptions();
@@ -102,7 +102,15 @@ private:
 
     void releaseLookAndFeelsFromOpenWindows();
 
+    // The names the preset menu last built shows, by position. One preset
+    // menu is open at a time: it is modal, so the button cannot open another.
+    struct PresetMenuNames
+    {
+        juce::StringArray factory, user;
+    };
+
     PresettableProcessor* presettableProcessor = nullptr;
+    PresetMenuNames presetMenuNames;
     UserPreferences preferences;
     IconButton presetButton { "Preset" };
     IconButton saveButton { "Save" };

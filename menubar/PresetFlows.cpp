@@ -13,7 +13,8 @@ void MenuBar::savePreset (const juce::String& name)
         return;
 
     // No user preset is replaced without the question, also when the typed
-    // name only lands on its file, as "Rock #1" lands on "Rock 1".
+    // name only lands on its file, as "Rock #1" lands on "Rock 1". Saving
+    // then acts on the very preset the question names.
     if (userPresetExists (newName))
     {
         showOverwriteQuestion (newName, [newName] (MenuBar& bar)
@@ -36,21 +37,40 @@ void MenuBar::renamePreset (const juce::String& oldName, const juce::String& new
     const auto from = oldName.trim();
     const auto to = newName.trim();
 
-    // A rename that would change only letter case, or nothing of the file
-    // name, is never attempted.
-    if (from.isEmpty() || to.isEmpty() || PresetNaming::nameTheSamePreset (from, to))
+    // A rename that would change only letter case is never attempted.
+    if (from.isEmpty() || to.isEmpty() || from.equalsIgnoreCase (to))
         return;
 
-    if (const auto existing = PresetNaming::findTakenPreset (presettableProcessor->getUserPresetNames(), to))
+    // The preset is renamed by the name it is listed under, which may keep
+    // blanks the trimmed one lost. One no longer listed is left alone: its
+    // name could now be filed as another preset.
+    const auto listed = presettableProcessor->getUserPresetNames();
+    const auto renamed = listed.contains (oldName) ? oldName : from;
+
+    if (! listed.contains (renamed))
+        return;
+
+    const auto existing = PresetNaming::findTakenPreset (listed, to);
+
+    // A new name that refers to the renamed preset itself ("Rock 1" to
+    // "Rock #1") would change nothing of its file.
+    if (existing == renamed)
+        return;
+
+    if (existing.has_value())
     {
-        showOverwriteQuestion (to, [from, to, existingName = *existing] (MenuBar& bar)
+        // The rename could not take the place of the named preset alone.
+        if (! PresetNaming::wouldReplaceOnly (listed, *existing, to))
+            return;
+
+        showOverwriteQuestion (to, [renamed, to, existingName = *existing] (MenuBar& bar)
         {
-            bar.overwritePresetByRenaming (from, to, existingName);
+            bar.overwritePresetByRenaming (renamed, to, existingName);
         });
         return;
     }
 
-    if (presettableProcessor->renameUserPreset (from, to))
+    if (presettableProcessor->renameUserPreset (renamed, to))
         refreshAndReport (PresetMessages::renamed (from, to));
 }
 
@@ -59,8 +79,7 @@ void MenuBar::overwritePresetByRenaming (const juce::String& oldName, const juce
 {
     // The preset being overwritten is moved aside first, so that it can be
     // put back if the rename itself fails. It is moved under the name it is
-    // listed by: where file names tell letter case apart, the typed name may
-    // differ from it in case and name no file at all.
+    // listed by, which leads to its own file.
     const auto backup = PresetNaming::makeBackupName (newName, presettableProcessor->getUserPresetNames());
 
     if (! presettableProcessor->renameUserPreset (existing, backup))
@@ -69,7 +88,7 @@ void MenuBar::overwritePresetByRenaming (const juce::String& oldName, const juce
     if (presettableProcessor->renameUserPreset (oldName, newName))
     {
         presettableProcessor->deleteUserPreset (backup);
-        refreshAndReport (PresetMessages::renamed (oldName, newName));
+        refreshAndReport (PresetMessages::renamed (oldName.trim(), newName));
         return;
     }
 
@@ -78,6 +97,11 @@ void MenuBar::overwritePresetByRenaming (const juce::String& oldName, const juce
 
 void MenuBar::deletePreset (const juce::String& name)
 {
+    // Gone since the menu listed it: nothing, rather than whatever preset
+    // the name might now be filed as.
+    if (! presettableProcessor->getUserPresetNames().contains (name))
+        return;
+
     if (presettableProcessor->deleteUserPreset (name))
         refreshAndReport (PresetMessages::deleted (name));
 }

@@ -7,6 +7,7 @@ juce::PopupMenu MenuBar::createPresetMenu()
 {
     juce::PopupMenu menu;
     menu.setLookAndFeel (&menuLookAndFeel);
+    presetMenuNames = {};
 
     if (presettableProcessor == nullptr)
         return menu;
@@ -18,13 +19,13 @@ juce::PopupMenu MenuBar::createPresetMenu()
 
     menu.addSectionHeader ("Factory Presets");
 
-    const auto factoryNames = presettableProcessor->getFactoryPresetNames();
+    const auto& factoryNames = presetMenuNames.factory = presettableProcessor->getFactoryPresetNames();
 
     for (int i = 0; i < juce::jmin (factoryNames.size(), PresetMenuIds::maximumFactoryPresets); ++i)
         menu.addItem (PresetMenuIds::getFactoryItemId (i), factoryNames[i], true,
                       ! currentIsUser && factoryNames[i] == current);
 
-    const auto userNames = presettableProcessor->getUserPresetNames();
+    const auto& userNames = presetMenuNames.user = presettableProcessor->getUserPresetNames();
 
     if (userNames.isEmpty())
         return menu;
@@ -69,27 +70,28 @@ void MenuBar::handlePresetMenuResult (int itemId)
     if (choice.action == Action::none)
         return;
 
+    // The item's preset is the one the menu showed, whatever stands at its
+    // position in the lists by now.
     if (choice.action == Action::loadFactory)
     {
-        const auto factoryNames = presettableProcessor->getFactoryPresetNames();
-
-        if (juce::isPositiveAndBelow (choice.index, factoryNames.size()))
+        if (juce::isPositiveAndBelow (choice.index, presetMenuNames.factory.size()))
         {
-            presettableProcessor->loadFactoryPreset (factoryNames[choice.index]);
+            presettableProcessor->loadFactoryPreset (presetMenuNames.factory[choice.index]);
             timerCallback();
         }
 
         return;
     }
 
-    // The list may have changed since the menu was built; an index past its
-    // end does nothing.
-    const auto userNames = presettableProcessor->getUserPresetNames();
-
-    if (! juce::isPositiveAndBelow (choice.index, userNames.size()))
+    if (! juce::isPositiveAndBelow (choice.index, presetMenuNames.user.size()))
         return;
 
-    const auto& name = userNames[choice.index];
+    const auto name = presetMenuNames.user[choice.index];
+
+    // A preset gone since the menu showed it: nothing, as for a failed load.
+    // Its name could by now lead to another preset's file.
+    if (! presettableProcessor->getUserPresetNames().contains (name))
+        return;
 
     switch (choice.action)
     {

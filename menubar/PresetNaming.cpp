@@ -1,4 +1,5 @@
 #include "menubar/PresetNaming.h"
+#include "presets/ListedPresetLookup.h"
 #include "presets/PresetNameSanitiser.h"
 
 #include <set>
@@ -7,7 +8,9 @@ namespace
 {
     // The listed names in the forms the rules compare, for the searches that
     // try many candidates against one list: thousands of user presets must
-    // not cost millions of comparisons.
+    // not cost millions of comparisons. It counts a little more as taken than
+    // findListedPreset does: also a name filed as a listed name would be
+    // ("Lead Bright!" beside "Lead (Bright)"), which a free name can avoid.
     class TakenNames
     {
     public:
@@ -22,9 +25,10 @@ namespace
 
         bool contains (const juce::String& name) const
         {
-            const auto trimmed = name.trim();
-            return names.count (trimmed.toLowerCase()) > 0
-                || fileNames.count (sanitisePresetName (trimmed).toLowerCase()) > 0;
+            const auto fileName = sanitisePresetName (name).toLowerCase();
+            return names.count (name.trim().toLowerCase()) > 0
+                || names.count (fileName) > 0
+                || fileNames.count (fileName) > 0;
         }
 
     private:
@@ -32,33 +36,18 @@ namespace
     };
 }
 
-bool PresetNaming::nameTheSamePreset (const juce::String& a, const juce::String& b)
-{
-    return sanitisePresetName (a).equalsIgnoreCase (sanitisePresetName (b));
-}
-
-bool PresetNaming::shareAFile (const juce::String& a, const juce::String& b)
-{
-    const auto fileA = sanitisePresetName (a);
-    const auto fileB = sanitisePresetName (b);
-    return juce::File::areFileNamesCaseSensitive() ? fileA == fileB : fileA.equalsIgnoreCase (fileB);
-}
-
 std::optional<juce::String> PresetNaming::findTakenPreset (const juce::StringArray& listedNames, const juce::String& name)
 {
-    const auto trimmed = name.trim();
+    const auto index = findListedPreset (listedNames, name);
+    return index >= 0 ? std::optional<juce::String> (listedNames[index]) : std::nullopt;
+}
 
-    // A listed name that equals the typed one comes first, so the question
-    // names the preset the user sees in the menu.
-    for (const auto& listed : listedNames)
-        if (listed.equalsIgnoreCase (trimmed))
-            return listed;
-
-    for (const auto& listed : listedNames)
-        if (nameTheSamePreset (listed, trimmed))
-            return listed;
-
-    return std::nullopt;
+bool PresetNaming::wouldReplaceOnly (const juce::StringArray& listedNames, const juce::String& replaced,
+                                     const juce::String& name)
+{
+    auto others = listedNames;
+    others.removeString (replaced);
+    return findListedPreset (others, name) < 0;
 }
 
 juce::String PresetNaming::makeUniqueName (const juce::String& base, const juce::StringArray& listedNames)

@@ -4,22 +4,22 @@
 
 #include <optional>
 
-// The menu bar's rules for the names of user presets. Names are compared
-// ignoring case, and also by the file they are stored in, so that a typed name
-// such as "Rock #1", which is filed as "Rock 1", counts as taken when "Rock 1"
-// is listed: whatever would land on an existing preset's file is a name taken.
+// The menu bar's rules for the names of user presets. A typed name is taken
+// when it refers to a listed preset by the same rule the preset operations
+// follow (findListedPreset): ignoring case, and also by the file it would be
+// saved in, so that "Rock #1", which is filed as "Rock 1", counts as taken
+// when "Rock 1" is listed. The question before an overwrite therefore always
+// concerns the preset that saving or renaming would replace.
 namespace PresetNaming
 {
-    // Whether the two names are the same preset: equal ignoring case once
-    // each is reduced to its file name.
-    bool nameTheSamePreset (const juce::String& a, const juce::String& b);
-
-    // Whether the two names are stored in one file on this file system,
-    // where file names may or may not differ by letter case alone.
-    bool shareAFile (const juce::String& a, const juce::String& b);
-
-    // The listed preset that the name would land on, if any.
+    // The listed preset that the name refers to, if any.
     std::optional<juce::String> findTakenPreset (const juce::StringArray& listedNames, const juce::String& name);
+
+    // Whether a preset renamed to the name would take the place of the listed
+    // preset `replaced` and of no other: once `replaced` is moved aside, the
+    // name must refer to nothing listed, or the rename would be refused and
+    // the moved preset could not always get its own file back.
+    bool wouldReplaceOnly (const juce::StringArray& listedNames, const juce::String& replaced, const juce::String& name);
 
     // The base when it is free, else the base followed by the first free
     // number from 1 to 9999, else the base followed by "_New", untested.

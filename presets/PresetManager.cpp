@@ -1,4 +1,5 @@
 #include "presets/PresetManager.h"
+#include "presets/ListedPresetLookup.h"
 #include "presets/PerVersionDataFolder.h"
 #include "presets/PresetNameSanitiser.h"
 #include "presets/SafeFileReplacement.h"
@@ -56,29 +57,82 @@ juce::File PresetManager::getPresetFile (const juce::String& name) const
     return presets.getChildFile (sanitisePresetName (name) + ".xml");
 }
 
-juce::StringArray PresetManager::getUserPresetNames() const
+namespace
+{
+    template <typename ListedFiles>
+    juce::StringArray namesOf (const ListedFiles& listed)
+    {
+        juce::StringArray names;
+
+        for (const auto& entry : listed)
+            names.add (entry.name);
+
+        return names;
+    }
+}
+
+std::vector<PresetManager::ListedPresetFile> PresetManager::listPresetFiles() const
 {
     const auto presets = getPresetsFolder();
 
     if (! presets.exists())
         return {};
 
-    juce::StringArray names;
+    std::vector<ListedPresetFile> listed;
 
-    // The name runs from past the last separator to the last dot after it, so
-    // "a.b.xml" lists as "a.b" and a file named only ".xml" keeps its name.
+    // The folder search matches "*.xml" ignoring case, also where file names
+    // tell case apart, so "Shout.XML" is listed as "Shout".
     for (const auto& file : presets.findChildFiles (juce::File::findFiles, false, "*.xml"))
-        names.add (file.getFileNameWithoutExtension());
+        // The name runs from past the last separator to the last dot after
+        // it, so "a.b.xml" lists as "a.b" and a file named only ".xml" keeps
+        // its name.
+        listed.push_back ({ file.getFileNameWithoutExtension(), file });
+
+    const auto writtenByTheFileNameRule = [] (const ListedPresetFile& entry)
+    {
+        return entry.file.getFileName() == entry.name + ".xml";
+    };
 
     // Names that differ only in letter case can both exist here; the plain
     // comparison settles their order so the list is the same every time.
-    std::sort (names.begin(), names.end(), [] (const juce::String& a, const juce::String& b)
+    // Files listed under one name come together, the one to keep first.
+    std::sort (listed.begin(), listed.end(), [&] (const ListedPresetFile& a, const ListedPresetFile& b)
     {
-        const auto ignoringCase = a.compareIgnoreCase (b);
-        return ignoringCase != 0 ? ignoringCase < 0 : a.compare (b) < 0;
+        if (const auto ignoringCase = a.name.compareIgnoreCase (b.name); ignoringCase != 0)
+            return ignoringCase < 0;
+
+        if (const auto plain = a.name.compare (b.name); plain != 0)
+            return plain < 0;
+
+        if (writtenByTheFileNameRule (a) != writtenByTheFileNameRule (b))
+            return writtenByTheFileNameRule (a);
+
+        return a.file.getFileName().compare (b.file.getFileName()) < 0;
     });
 
-    return names;
+    listed.erase (std::unique (listed.begin(), listed.end(), [] (const ListedPresetFile& a, const ListedPresetFile& b)
+                               {
+                                   return a.name == b.name;
+                               }),
+                  listed.end());
+
+    return listed;
+}
+
+juce::StringArray PresetManager::getUserPresetNames() const
+{
+    return namesOf (listPresetFiles());
+}
+
+juce::File PresetManager::findPresetFile (const juce::String& name) const
+{
+    return findPresetFile (name, listPresetFiles());
+}
+
+juce::File PresetManager::findPresetFile (const juce::String& name, const std::vector<ListedPresetFile>& listed) const
+{
+    const auto index = findListedPreset (namesOf (listed), name);
+    return index >= 0 ? listed[(size_t) index].file : getPresetFile (name);
 }
 
 bool PresetManager::savePresetFile (const juce::String& name, const juce::ValueTree& state) const
@@ -101,12 +155,25 @@ bool PresetManager::savePresetFile (const juce::String& name, const juce::ValueT
 
     // An existing file of that name is replaced only once the new one is
     // completely on disk; a failed save leaves it as it was.
-    return replaceFileContentsSafely (getPresetFile (name), text.getMemoryBlock());
+    const auto target = findPresetFile (name);
+
+    if (! replaceFileContentsSafely (target, text.getMemoryBlock()))
+        return false;
+
+    // Saving "lead" over "Lead" leaves one preset, filed as typed, as a
+    // rename onto it does. Should the file keep its old letter case, the
+    // settings are saved all the same.
+    const auto filedAsTyped = getPresetFile (name);
+
+    if (target != filedAsTyped && target.getFileName().equalsIgnoreCase (filedAsTyped.getFileName()))
+        moveFileWithoutReplacing (target, filedAsTyped);
+
+    return true;
 }
 
 bool PresetManager::loadPresetFile (const juce::String& name, juce::ValueTree& out) const
 {
-    const auto root = readStoredXmlFile (getPresetFile (name), maximumPresetFileSize);
+    const auto root = readStoredXmlFile (findPresetFile (name), maximumPresetFileSize);
 
     if (root == nullptr)
         return false;
@@ -122,18 +189,24 @@ bool PresetManager::loadPresetFile (const juce::String& name, juce::ValueTree& o
 
 bool PresetManager::deletePresetFile (const juce::String& name) const
 {
-    const auto file = getPresetFile (name);
+    const auto file = findPresetFile (name);
     return file.existsAsFile() && file.deleteFile();
 }
 
 bool PresetManager::renamePresetFile (const juce::String& oldName, const juce::String& newName) const
 {
-    const auto oldFile = getPresetFile (oldName);
+    const auto listed = listPresetFiles();
+    const auto oldFile = findPresetFile (oldName, listed);
 
     if (! oldFile.existsAsFile())
         return false;
 
     if (newName.trim().isEmpty())
+        return false;
+
+    // A new name that refers to a listed preset, the renamed one included,
+    // is taken.
+    if (findListedPreset (namesOf (listed), newName) >= 0)
         return false;
 
     const auto newFile = getPresetFile (newName);

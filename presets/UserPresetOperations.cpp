@@ -8,13 +8,14 @@
 
 namespace
 {
-    // Whether a name given to delete or rename is the current preset's name.
-    // Letter case counts where the file system tells names apart by it:
-    // there "abc" and "ABC" are two presets, and mistaking one for the other
-    // would point the current preset at the wrong file.
-    bool isSamePresetName (const juce::String& a, const juce::String& b)
+    // Whether a name given to delete or rename stands for the current preset:
+    // equal to its name ignoring case, and filed in the same file. Where file
+    // names tell case apart, "abc" and "ABC" can be two presets, and mistaking
+    // one for the other would point the current preset at the wrong file.
+    // Asked before the operation, while both names still lead to their files.
+    bool standForOnePreset (const PresetManager& store, const juce::String& name, const juce::String& currentName)
     {
-        return juce::File::areFileNamesCaseSensitive() ? a == b : a.equalsIgnoreCase (b);
+        return name.equalsIgnoreCase (currentName) && store.findPresetFile (name) == store.findPresetFile (currentName);
     }
 }
 
@@ -60,10 +61,12 @@ bool VellicorAudioProcessor::loadUserPreset (const juce::String& name)
 
 bool VellicorAudioProcessor::deleteUserPreset (const juce::String& name)
 {
+    const auto namesTheCurrentPreset = standForOnePreset (presetManager, name, getCurrentPresetName());
+
     if (! presetManager.deletePresetFile (name))
         return false;
 
-    if (isCurrentPresetUser() && isSamePresetName (getCurrentPresetName(), name))
+    if (isCurrentPresetUser() && namesTheCurrentPreset)
         resetCurrentPresetInfo();
 
     return true;
@@ -71,10 +74,12 @@ bool VellicorAudioProcessor::deleteUserPreset (const juce::String& name)
 
 bool VellicorAudioProcessor::renameUserPreset (const juce::String& oldName, const juce::String& newName)
 {
+    const auto namesTheCurrentPreset = standForOnePreset (presetManager, oldName, getCurrentPresetName());
+
     if (! presetManager.renamePresetFile (oldName, newName))
         return false;
 
-    if (isCurrentPresetUser() && isSamePresetName (getCurrentPresetName(), oldName))
+    if (isCurrentPresetUser() && namesTheCurrentPreset)
         setCurrentPresetInfo (newName, true, false);
 
     return true;

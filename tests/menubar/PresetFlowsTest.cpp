@@ -125,22 +125,62 @@ TEST_F (PresetFlows, ANameThatWouldLandOnAListedPresetAsksBeforeAnythingIsReplac
     EXPECT_EQ (fileNames(), (juce::StringArray { "Lead.xml", "Rock 1.xml" }));
 }
 
-TEST_F (PresetFlows, ANameDifferingFromAListedOneOnlyInCaseIsAskedAboutAndSavedAsTyped)
+TEST_F (PresetFlows, SavingOverANameListedInAnotherCaseLeavesOnePresetFiledAsTyped)
 {
     savePresetWithTight ("Lead", 1.0f);
     processor.setParameterValue (ParameterIds::tight, 4.0f);
 
     bar.savePreset ("lead");
+    ASSERT_TRUE (OpenWindows::answer ("Overwrite Preset?", "Cancel"));
+    EXPECT_EQ (fileNames(), juce::StringArray { "Lead.xml" });
+    EXPECT_EQ (tightStoredIn ("Lead"), 1.0f);
+
+    bar.savePreset ("lead");
     ASSERT_TRUE (OpenWindows::answer ("Overwrite Preset?", "Overwrite"));
 
     EXPECT_EQ (successMessage(), "Preset \"lead\" has been saved.");
-    EXPECT_EQ (processor.getCurrentPresetName(), "lead");
-
-    // This file system tells letter case apart, so the typed name has a file
-    // of its own beside the listed one.
-    ASSERT_TRUE (juce::File::areFileNamesCaseSensitive());
+    EXPECT_EQ (fileNames(), juce::StringArray { "lead.xml" });
     EXPECT_EQ (tightStoredIn ("lead"), 4.0f);
-    EXPECT_EQ (tightStoredIn ("Lead"), 1.0f);
+    EXPECT_EQ (processor.getUserPresetNames(), juce::StringArray { "lead" });
+    EXPECT_EQ (processor.getCurrentPresetName(), "lead");
+}
+
+TEST_F (PresetFlows, HandPlacedPresetsAreOverwrittenAndRenamedOntoThroughTheirOwnFiles)
+{
+    const auto place = [this] (const char* fileName, float tight)
+    {
+        savePresetWithTight ("Placing", tight);
+        ASSERT_TRUE (config.presetsFolder().getChildFile ("Placing.xml")
+                         .moveFileTo (config.presetsFolder().getChildFile (fileName)));
+    };
+
+    place ("Lead (Bright).xml", 1.0f);
+    place ("Lead Bright.xml", 2.0f);
+    savePresetWithTight ("A", 3.0f);
+
+    // Saving over the listed name asks, then replaces that file alone.
+    processor.setParameterValue (ParameterIds::tight, 5.0f);
+    bar.savePreset ("Lead (Bright)");
+    ASSERT_TRUE (OpenWindows::answer ("Overwrite Preset?", "Overwrite"));
+    EXPECT_EQ (successMessage(), "Preset \"Lead (Bright)\" has been saved.");
+    EXPECT_EQ (tightStoredIn ("Lead (Bright)"), 5.0f);
+    EXPECT_EQ (tightStoredIn ("Lead Bright"), 2.0f);
+    OpenWindows::closeAll();
+
+    // Renamed to "Lead (Bright)", "A" would be filed as "Lead Bright", another
+    // preset than the one the question would name: nothing is asked or done.
+    bar.renamePreset ("A", "Lead (Bright)");
+    dispatchPendingMessages();
+    EXPECT_TRUE (OpenWindows::alertWindows().empty());
+    EXPECT_EQ (fileNames(), (juce::StringArray { "A.xml", "Lead (Bright).xml", "Lead Bright.xml" }));
+
+    // Renamed onto "Lead Bright", the hand-placed preset takes its place.
+    bar.renamePreset ("Lead (Bright)", "Lead Bright");
+    ASSERT_TRUE (OpenWindows::answer ("Overwrite Preset?", "Overwrite"));
+    EXPECT_EQ (successMessage(), "Preset \"Lead (Bright)\" was renamed to \"Lead Bright\".");
+    EXPECT_EQ (fileNames(), (juce::StringArray { "A.xml", "Lead Bright.xml" }));
+    EXPECT_EQ (tightStoredIn ("Lead Bright"), 5.0f);
+    EXPECT_EQ (tightStoredIn ("A"), 3.0f);
 }
 
 TEST_F (PresetFlows, TheSaveDialogProposesTheCurrentUserPresetWhichThenAsksToOverwrite)
@@ -261,17 +301,19 @@ TEST_F (PresetFlows, RenamingOntoTheCurrentPresetLeavesNoPresetCurrent)
 
 TEST_F (PresetFlows, WhenTheRenameItselfFailsTheOverwrittenPresetGetsItsNameBack)
 {
-    // "a.b" is listed from its file, but the processor files that name as
-    // "ab", which does not exist: the rename of it fails.
-    ASSERT_TRUE (config.presetsFolder().getChildFile ("a.b.xml").replaceWithText ("<PARAMETERS/>"));
+    savePresetWithTight ("A", 1.0f);
     savePresetWithTight ("B", 2.0f);
 
-    bar.renamePreset ("a.b", "B");
+    // The renamed preset's file goes while the question is open, so the
+    // rename that follows moving "B" aside fails.
+    bar.renamePreset ("A", "B");
+    ASSERT_NE (OpenWindows::waitForAlertWindow ("Overwrite Preset?"), nullptr);
+    ASSERT_TRUE (config.presetsFolder().getChildFile ("A.xml").deleteFile());
     ASSERT_TRUE (OpenWindows::answer ("Overwrite Preset?", "Overwrite"));
     dispatchPendingMessages();
 
     EXPECT_TRUE (OpenWindows::alertWindows().empty()) << "a failure shows nothing";
-    EXPECT_EQ (fileNames(), (juce::StringArray { "B.xml", "a.b.xml" }));
+    EXPECT_EQ (fileNames(), juce::StringArray { "B.xml" });
     EXPECT_EQ (tightStoredIn ("B"), 2.0f);
     EXPECT_EQ (processor.getCurrentPresetName(), "B") << "the restored preset is current again";
 }
@@ -294,6 +336,7 @@ TEST_F (PresetFlows, DeletingFromTheMenuAsksThenRemovesTheFileAndClearsTheCurren
     savePresetWithTight ("Clean", 1.0f);
     savePresetWithTight ("Lead", 2.0f);
 
+    bar.createPresetMenu();
     bar.handlePresetMenuResult (8001);
     auto* question = OpenWindows::waitForAlertWindow ("Delete Preset?");
     ASSERT_NE (question, nullptr);

@@ -189,6 +189,7 @@ TEST_F (PresetMenuOnAProcessor, ChoosingAFactoryPresetLoadsItAndShowsItsNameAtOn
 {
     processor.setParameterValue (ParameterIds::output, -3.0f);
 
+    bar.createPresetMenu();
     bar.handlePresetMenuResult (1002);
 
     EXPECT_EQ (processor.getCurrentPresetName(), "Modern Chugs");
@@ -202,6 +203,7 @@ TEST_F (PresetMenuOnAProcessor, ChoosingLoadOnAUserPresetLoadsItAndShowsItsNameA
     ASSERT_TRUE (processor.saveUserPreset ("Thick"));
     processor.loadFactoryPreset ("Studio Tight");
 
+    bar.createPresetMenu();
     bar.handlePresetMenuResult (2000);
 
     EXPECT_EQ (processor.getParameterValue (ParameterIds::body), 4.0f);
@@ -213,6 +215,7 @@ TEST_F (PresetMenuOnAProcessor, DismissingOrAnIdOfNoItemChangesNothing)
 {
     processor.loadFactoryPreset ("Studio Tight");
     processor.setParameterValue (ParameterIds::mix, 10.0f);
+    bar.createPresetMenu();
 
     for (const auto id : { 0, 999, 1014, 2000, 5000, 8000, 910001, -7 })
         bar.handlePresetMenuResult (id);
@@ -235,18 +238,67 @@ TEST_F (PresetMenuOnAProcessor, APresetDeletedFromDiskBeforeLoadIsChosenDoesNoth
     EXPECT_EQ (processor.getCurrentPresetName(), "Rock Stack");
 }
 
-TEST_F (PresetMenuOnAFake, ResultsActOnTheListAsItStandsWhenTheyArrive)
+TEST_F (PresetMenuOnAProcessor, FilesThatChangeUnderAnOpenMenuNeverLeadTheChosenItemToAnotherPreset)
+{
+    const auto presetsFolder = config.presetsFolder();
+    const auto place = [&] (const char* fileName, const char* tight)
+    {
+        ASSERT_TRUE (presetsFolder.getChildFile (fileName).replaceWithText (
+            juce::String ("<PARAMETERS><PARAM id=\"tight\" value=\"") + tight + "\"/></PARAMETERS>"));
+    };
+
+    place ("Lead (Bright).xml", "1");
+    place ("Lead Bright.xml", "2");
+    place ("Rhythm.xml", "3");
+    bar.createPresetMenu();      // Lead (Bright), Lead Bright, Rhythm
+
+    // Dropped in: every position after it moves on by one.
+    place ("Acoustic.xml", "4");
+    bar.handlePresetMenuResult (2002);
+    EXPECT_EQ (processor.getCurrentPresetName(), "Rhythm");
+    EXPECT_EQ (processor.getParameterValue (ParameterIds::tight), 3.0f);
+
+    // Gone: its name would now be filed as "Lead Bright", which stays unloaded.
+    ASSERT_TRUE (presetsFolder.getChildFile ("Lead (Bright).xml").deleteFile());
+    bar.handlePresetMenuResult (2000);
+    bar.handlePresetMenuResult (8000);
+    dispatchPendingMessages();
+    EXPECT_EQ (processor.getCurrentPresetName(), "Rhythm");
+    EXPECT_TRUE (OpenWindows::alertWindows().empty());
+    EXPECT_TRUE (presetsFolder.getChildFile ("Lead Bright.xml").existsAsFile());
+}
+
+TEST_F (PresetMenuOnAFake, AResultActsOnThePresetItsItemShowedOrOnNothingOnceItIsGone)
 {
     presets.userNames = { "A", "B", "C" };
-    const auto menu = bar.createPresetMenu();
-    presets.userNames = { "A", "C" };
+    bar.createPresetMenu();
 
-    bar.handlePresetMenuResult (2002);   // the third preset is gone
-    bar.handlePresetMenuResult (2001);   // the second position now holds C
+    // Another instance saved "0 First" and deleted "B" while the menu was open.
+    presets.userNames = { "0 First", "A", "C" };
+
+    bar.handlePresetMenuResult (2000);   // A, now second in the list
+    bar.handlePresetMenuResult (2001);   // B, gone
+    bar.handlePresetMenuResult (5001);
+    bar.handlePresetMenuResult (8001);
     bar.handlePresetMenuResult (1001);
-    bar.handlePresetMenuResult (1002);   // there are two factory presets
+    bar.handlePresetMenuResult (1002);   // the menu showed two factory presets
+    EXPECT_EQ (presets.actions, (juce::StringArray { "load user A", "load factory Beta" }));
+    EXPECT_TRUE (OpenWindows::alertWindows().empty());
 
-    EXPECT_EQ (presets.actions, (juce::StringArray { "load user C", "load factory Beta" }));
+    bar.handlePresetMenuResult (5002);
+    auto* rename = OpenWindows::waitForAlertWindow ("Rename Preset");
+    ASSERT_NE (rename, nullptr);
+    EXPECT_EQ (rename->getTextEditorContents ("presetName"), "C");
+}
+
+TEST_F (PresetMenuOnAFake, WithoutABuiltMenuAResultHasNothingToActOn)
+{
+    presets.userNames = { "A" };
+
+    bar.handlePresetMenuResult (1000);
+    bar.handlePresetMenuResult (2000);
+
+    EXPECT_TRUE (presets.actions.isEmpty());
 }
 
 TEST_F (PresetMenuOnAFake, AUserPresetThatFailsToLoadLeavesTheLabelAlone)
@@ -255,6 +307,7 @@ TEST_F (PresetMenuOnAFake, AUserPresetThatFailsToLoadLeavesTheLabelAlone)
     presets.operationsSucceed = false;
     presets.currentName = "Changed elsewhere";
 
+    bar.createPresetMenu();
     bar.handlePresetMenuResult (2000);
 
     EXPECT_EQ (presets.actions, juce::StringArray { "load user Broken" });
@@ -296,6 +349,7 @@ TEST_F (PresetMenuOnAFake, BeyondThreeThousandUserPresetsEveryItemActsOnThePrese
 
 TEST_F (PresetMenuOnAFake, WithoutAProcessorThereIsNoMenuAndResultsAreIgnored)
 {
+    bar.createPresetMenu();
     bar.setPresettableProcessor (nullptr);
 
     bar.showPresetMenu();

@@ -82,20 +82,52 @@ TEST_F (PresetFileStore, ListsXmlFilesOnlySortedIgnoringCase)
     // Upper-cased comparison puts letters before the underscore. This file
     // system tells names apart by case, so "abc" and "ABC" are two presets,
     // listed in a fixed order. The directory search matches "*.xml" ignoring
-    // case, so "LOUD.XML" is listed, though its name leads to LOUD.xml.
+    // case, so "LOUD.XML" is listed too.
     const juce::StringArray expected { ".xml", "A", "a.b", "ABC", "abc", "b", "C", "LOUD", "_under" };
     EXPECT_EQ (store.getUserPresetNames(), expected);
 }
 
-TEST_F (PresetFileStore, AListedNameWithADotMapsBackToADifferentFile)
+TEST_F (PresetFileStore, EachNameIsListedOnceForTheFileItLeadsTo)
 {
-    write ("a.b.xml", "<PARAMETERS/>");
+    // Two files that list under one name: the one the file-name rule gives
+    // is kept, else the first by file name. The name leads to that file.
+    write ("Shout.XML", "upper");
+    write ("Shout.xml", "rule");
+    write ("Riff.xMl", "mixed");
+    write ("Riff.XML", "upper");
 
-    ASSERT_EQ (store.getUserPresetNames(), juce::StringArray { "a.b" });
-    EXPECT_EQ (store.getPresetFile ("a.b").getFileName(), "ab.xml");
+    EXPECT_EQ (store.getUserPresetNames(), (juce::StringArray { "Riff", "Shout" }));
+    EXPECT_EQ (store.findPresetFile ("Shout").getFileName(), "Shout.xml");
+    EXPECT_EQ (store.findPresetFile ("Riff").getFileName(), "Riff.XML");
 
-    juce::ValueTree loaded;
-    EXPECT_FALSE (store.loadPresetFile ("a.b", loaded));
+    ASSERT_TRUE (store.deletePresetFile ("Shout"));
+    EXPECT_EQ (store.findPresetFile ("Shout").getFileName(), "Shout.XML");
+}
+
+TEST_F (PresetFileStore, ANameLeadsToTheListedFileItRefersToBeforeTheFileNameRule)
+{
+    for (const auto* fileName : { "a.b.xml", "ab.xml", "Lead (Bright).xml", "LOUD.XML", "Rock 1.xml" })
+        write (fileName, fileName);
+
+    struct Case { const char* name; const char* file; };
+    const Case cases[] {
+        { "a.b",           "a.b.xml" },             // as listed, though filed by the rule as "ab"
+        { "ab",            "ab.xml" },
+        { "Lead (Bright)", "Lead (Bright).xml" },
+        { "lead (bright)", "Lead (Bright).xml" },   // ignoring case
+        { "LOUD",          "LOUD.XML" },
+        { "loud",          "LOUD.XML" },
+        { "Rock #1",       "Rock 1.xml" },          // by its file-name form
+        { "ROCK 1!",       "Rock 1.xml" },          // by its file-name form, ignoring case
+        { "Lead Bright",   "Lead Bright.xml" },     // refers to nothing listed: the file-name rule
+        { "a.b.c",         "abc.xml" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        EXPECT_EQ (store.findPresetFile (c.name), presets.getChildFile (c.file));
+    }
 }
 
 TEST_F (PresetFileStore, AMissingPresetsFolderListsNothingAndIsNotCreatedByListing)
@@ -279,6 +311,10 @@ TEST_F (PresetFileStore, RenameRefusesAndMovesNothingUnlessTheOldFileExistsAndTh
         { "new file exists",           "abc",     "Taken" },
         { "new name maps to old file", "abc",     "abc#" },
         { "new name is a folder",      "abc",     "Folder" },
+        { "new name refers to a listed preset ignoring case", "abc", "TAKEN" },
+        // As where the file system ignores case, the new name refers to the
+        // renamed preset itself.
+        { "new name differs only in case", "abc", "ABC" },
     };
 
     write ("abc.xml", "abc");
@@ -304,10 +340,9 @@ TEST_F (PresetFileStore, RenameMovesTheFileToTheSanitisedNewName)
     ASSERT_TRUE (store.renamePresetFile ("abc", "???"));
     EXPECT_EQ (fileNames(), juce::StringArray { "Preset.xml" });
 
-    // On a file system that tells names apart by case, a change of case
-    // alone is a rename to a free name.
-    write ("abc.xml", "abc");
-    ASSERT_TRUE (store.renamePresetFile ("abc", "ABC"));
-    EXPECT_EQ (fileNames(), (juce::StringArray { "ABC.xml", "Preset.xml" }));
-    EXPECT_EQ (presets.getChildFile ("ABC.xml").loadFileAsString(), "abc");
+    // A hand-placed file moves from its own name to the new name's file.
+    write ("Lead (Bright).xml", "bright");
+    ASSERT_TRUE (store.renamePresetFile ("Lead (Bright)", "Lead #2"));
+    EXPECT_EQ (fileNames(), (juce::StringArray { "Lead 2.xml", "Preset.xml" }));
+    EXPECT_EQ (presets.getChildFile ("Lead 2.xml").loadFileAsString(), "bright");
 }

@@ -219,21 +219,130 @@ TEST_F (UserPresets, DeletingTheCurrentUserPresetResetsTheCurrentPreset)
     EXPECT_FALSE (processor.isCurrentPresetUser());
 }
 
-TEST_F (UserPresets, DeleteAndRenameTellPresetsApartByLetterCaseAsTheFileSystemDoes)
+TEST_F (UserPresets, PresetsWhoseNamesDifferOnlyInCaseAreActedOnApart)
 {
-    // Here "rock 1" and "Rock 1" are two files; acting on one must neither
-    // touch the other nor re-point the current preset.
-    ASSERT_TRUE (processor.saveUserPreset ("rock 1"));
-    ASSERT_TRUE (processor.saveUserPreset ("Rock 1"));
+    // Placed by hand: this file system keeps both. Acting on one must
+    // neither touch the other nor re-point the current preset.
+    writePreset ("rock 1.xml", param ("tight", "1"));
+    writePreset ("Rock 1.xml", param ("tight", "2"));
+    ASSERT_TRUE (processor.loadUserPreset ("Rock 1"));
+    EXPECT_EQ (processor.getParameterValue (ParameterIds::tight), 2.0f);
     processor.setParameterValue (ParameterIds::fizz, 0.0f);
 
     EXPECT_TRUE (processor.renameUserPreset ("rock 1", "other"));
     EXPECT_EQ (processor.getCurrentPresetDisplayName(), "Rock 1 *");
-
-    EXPECT_FALSE (processor.deleteUserPreset ("rock 1"));
     EXPECT_TRUE (processor.deleteUserPreset ("other"));
     EXPECT_EQ (processor.getCurrentPresetDisplayName(), "Rock 1 *");
     EXPECT_EQ (fileNames(), juce::StringArray { "Rock 1.xml" });
+
+    // Once one is left, either case of the name refers to it.
+    EXPECT_TRUE (processor.deleteUserPreset ("rock 1"));
+    EXPECT_TRUE (fileNames().isEmpty());
+    EXPECT_EQ (processor.getCurrentPresetDisplayName(), "Presets");
+}
+
+TEST_F (UserPresets, HandPlacedPresetsAreLoadedRenamedAndDeletedThroughTheirOwnFilesOnly)
+{
+    // Files as users download or copy them, with names the file-name rule
+    // would not give. Pairs such as "Crunch v1.2" and "Crunch v12" fall on
+    // one file name under that rule; each must still reach only its own.
+    struct Placed { const char* fileName; const char* listedAs; const char* tight; };
+    const Placed placed[] {
+        { "Lead (Bright).xml",  "Lead (Bright)",  "1" },
+        { "Lead Bright.xml",    "Lead Bright",    "2" },
+        { "Bob's Lead.xml",     "Bob's Lead",     "3" },
+        { "Crunch v1.2.xml",    "Crunch v1.2",    "4" },
+        { "Crunch v12.xml",     "Crunch v12",     "5" },
+        { "Rhythm & Blues.xml", "Rhythm & Blues", "6" },
+        { "50% Mix.xml",        "50% Mix",        "7" },
+        { "Shout.XML",          "Shout",          "8" },   // listed here, so it must load
+        { "a.b.xml",            "a.b",            "9" },
+    };
+
+    const auto placeAll = [&]
+    {
+        for (const auto& file : presets.findChildFiles (juce::File::findFiles, false, "*"))
+            file.deleteFile();
+
+        for (const auto& p : placed)
+            writePreset (p.fileName, param ("tight", p.tight));
+    };
+
+    const auto contentsBesides = [&] (const juce::String& fileName)
+    {
+        juce::StringArray contents;
+
+        for (const auto& p : placed)
+            if (fileName != p.fileName)
+                contents.add (juce::String (p.fileName) + ": " + presets.getChildFile (p.fileName).loadFileAsString());
+
+        return contents;
+    };
+
+    placeAll();
+    EXPECT_EQ (processor.getUserPresetNames(),
+               (juce::StringArray { "50% Mix", "a.b", "Bob's Lead", "Crunch v1.2", "Crunch v12",
+                                    "Lead (Bright)", "Lead Bright", "Rhythm & Blues", "Shout" }));
+
+    for (const auto& p : placed)
+    {
+        SCOPED_TRACE (p.listedAs);
+        placeAll();
+        const auto others = contentsBesides (p.fileName);
+
+        ASSERT_TRUE (processor.loadUserPreset (p.listedAs));
+        EXPECT_EQ (processor.getParameterValue (ParameterIds::tight), juce::String (p.tight).getFloatValue());
+        EXPECT_EQ (processor.getCurrentPresetName(), p.listedAs);
+
+        ASSERT_TRUE (processor.renameUserPreset (p.listedAs, "Moved"));
+        EXPECT_FALSE (presets.getChildFile (p.fileName).exists());
+        EXPECT_EQ (presets.getChildFile ("Moved.xml").loadFileAsString(), "<PARAMETERS>" + param ("tight", p.tight) + "</PARAMETERS>");
+        EXPECT_EQ (contentsBesides (p.fileName), others);
+        EXPECT_EQ (processor.getCurrentPresetName(), "Moved");
+
+        placeAll();
+        ASSERT_TRUE (processor.deleteUserPreset (p.listedAs));
+        EXPECT_FALSE (presets.getChildFile (p.fileName).exists());
+        EXPECT_EQ (contentsBesides (p.fileName), others);
+    }
+}
+
+TEST_F (UserPresets, SavingOverAListedPresetLeavesOneFileHoldingTheNewValues)
+{
+    struct Case { const char* name; const char* placedFile; const char* savedFile; };
+    const Case cases[] {
+        { "Lead",          "Lead.xml",          "Lead.xml" },
+        // Filed as typed, as a file system that ignores case would.
+        { "lead",          "Lead.xml",          "lead.xml" },
+        { "Shout",         "Shout.XML",         "Shout.xml" },
+        { "rock #1",       "Rock 1.xml",        "rock 1.xml" },
+        // The file the name is listed from, never the one the rule gives.
+        { "Lead (Bright)", "Lead (Bright).xml", "Lead (Bright).xml" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+
+        for (const auto& file : presets.findChildFiles (juce::File::findFiles, false, "*"))
+            file.deleteFile();
+
+        writePreset (c.placedFile, param ("tight", "1"));
+        writePreset ("Lead Bright.xml", param ("tight", "2"));
+        const auto bystander = presets.getChildFile ("Lead Bright.xml").loadFileAsString();
+        processor.setParameterValue (ParameterIds::tight, 6.0f);
+
+        ASSERT_TRUE (processor.saveUserPreset (c.name));
+
+        juce::StringArray expectedFiles { "Lead Bright.xml", c.savedFile };
+        expectedFiles.sort (false);
+        EXPECT_EQ (fileNames(), expectedFiles);
+        EXPECT_EQ (presets.getChildFile ("Lead Bright.xml").loadFileAsString(), bystander);
+
+        processor.setParameterValue (ParameterIds::tight, 0.0f);
+        ASSERT_TRUE (processor.loadUserPreset (c.name));
+        EXPECT_EQ (processor.getParameterValue (ParameterIds::tight), 6.0f);
+    }
 }
 
 TEST_F (UserPresets, RenamingTheCurrentPresetMakesTheNewNameCurrentWithoutTheMark)
