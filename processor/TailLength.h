@@ -43,11 +43,11 @@ namespace TailLength
     inline constexpr double loudestOutputGain = 3.9810717055349722;   // +12 dB
 
     // The band filters ring on after the input stops; the reverb passes
-    // their ringing through its dry path and into its combs. The slowest, the 180 Hz low-pass, decays by 6,900 dB
-    // a second at every rate, so 30 ms on its ringing is some 200 dB down,
-    // even after an input well above full scale. Those 30 ms count as if the
-    // input were still at its largest: the comb bound holds for any input up
-    // to that.
+    // their ringing through its dry path and into its combs. The slowest,
+    // the 180 Hz low-pass, decays by 6,900 dB a second at every rate, so
+    // 30 ms on its ringing is some 200 dB down, even after an input well
+    // above full scale. Those 30 ms count as if the input were still at its
+    // largest: the comb bound holds for any input up to that.
     inline constexpr double bandFiltersRingOutSeconds = 0.03;
 
     // The worst-case gain of the four all-passes in series. Their input, the
