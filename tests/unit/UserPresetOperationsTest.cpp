@@ -23,6 +23,12 @@ namespace
             return juce::String ("<PARAM id=\"") + id + "\" value=\"" + value + "\"/>";
         }
 
+        void removeAllPresetFiles() const
+        {
+            for (const auto& file : presets.findChildFiles (juce::File::findFiles, false, "*"))
+                file.deleteFile();
+        }
+
         juce::StringArray fileNames() const
         {
             juce::StringArray names;
@@ -261,8 +267,7 @@ TEST_F (UserPresets, HandPlacedPresetsAreLoadedRenamedAndDeletedThroughTheirOwnF
 
     const auto placeAll = [&]
     {
-        for (const auto& file : presets.findChildFiles (juce::File::findFiles, false, "*"))
-            file.deleteFile();
+        removeAllPresetFiles();
 
         for (const auto& p : placed)
             writePreset (p.fileName, param ("tight", p.tight));
@@ -324,8 +329,7 @@ TEST_F (UserPresets, SavingOverAListedPresetLeavesOneFileHoldingTheNewValues)
     {
         SCOPED_TRACE (c.name);
 
-        for (const auto& file : presets.findChildFiles (juce::File::findFiles, false, "*"))
-            file.deleteFile();
+        removeAllPresetFiles();
 
         writePreset (c.placedFile, param ("tight", "1"));
         writePreset ("Lead Bright.xml", param ("tight", "2"));
