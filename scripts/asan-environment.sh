@@ -9,6 +9,7 @@ export XDG_CONFIG_HOME="$scratch/config"
 export TMPDIR="$scratch/tmp"
 mkdir -p "$XDG_CONFIG_HOME" "$TMPDIR"
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1"
+source "$(dirname "${BASH_SOURCE[0]}")/sanitizer-symbolizer.sh"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1:external_symbolizer_path=$symbolizer"
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/asan/leak-suppressions.txt"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"

@@ -15,6 +15,11 @@ prefix="$deps/prefix"
 toolchain="$root/cmake/MinGW-w64-x86_64.cmake"
 jobs="$(nproc)"
 
+stop() {
+    echo "build-windows.sh: $1" >&2
+    exit 1
+}
+
 "$root/scripts/install-deps.sh"
 
 sudo=""
@@ -75,9 +80,16 @@ build_image_libraries
 # stay off the cross-compiler's path since its C library headers are Linux's:
 # it is put beside the Windows libraries, so the same #include works in both
 # builds.
-[ -d /usr/include/xsimd ] && ln -sfn /usr/include/xsimd "$prefix/include/xsimd"
+if [ ! -d /usr/include/xsimd ]; then
+    stop "xsimd's headers are missing: /usr/include/xsimd (Debian package libxsimd-dev)"
+fi
+ln -sfn /usr/include/xsimd "$prefix/include/xsimd"
 
-juce_dir="$(dirname "$(dpkg -L juce-modules-source | grep '/JUCEConfig.cmake$')")"
+juce_config="$(dpkg -L juce-modules-source 2>/dev/null | grep '/JUCEConfig.cmake$' || true)"
+if [ -z "$juce_config" ]; then
+    stop "the framework's CMake package is missing: JUCEConfig.cmake (Debian package juce-modules-source)"
+fi
+juce_dir="$(dirname "$juce_config")"
 
 cmake -S "$root" -B "$out/cmake" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \

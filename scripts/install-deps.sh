@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     # compilers and build tools
     build-essential cmake pkg-config patch clang libclang-rt-14-dev
+    # the symbolizer that puts function names and lines in sanitizer reports
+    llvm-14
     # the framework, and the system libraries Debian's copy of it links against
     juce-modules-source
     libasound2-dev libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev libxcomposite-dev

@@ -15,4 +15,4 @@ source "$root/scripts/asan-environment.sh"
 
 # Under a virtual screen like the main run, for suites that open windows.
 xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
-    ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+    ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)"

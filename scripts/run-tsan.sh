@@ -20,9 +20,11 @@ export XDG_CONFIG_HOME="$scratch/config"
 export TMPDIR="$scratch/tmp"
 mkdir -p "$XDG_CONFIG_HOME" "$TMPDIR"
 
-# The executable carries the same options; they are repeated here so that a
-# report can never be waved through by a stray TSAN_OPTIONS in the caller's
-# environment.
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:exitcode=66:suppressions='$root/tests/tsan/suppressions.txt'"
+source "$root/scripts/sanitizer-symbolizer.sh"
+
+# The executable carries the same options but for the symbolizer's path,
+# which is the machine's; they are repeated here so that a report can never
+# be waved through by a stray TSAN_OPTIONS in the caller's environment.
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:exitcode=66:suppressions='$root/tests/tsan/suppressions.txt':external_symbolizer_path=$symbolizer"
 
 timeout 900 "$build/tests/tsan/VellicorTsanTests"

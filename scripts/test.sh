@@ -23,14 +23,14 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELLICOR_BUILD_TESTS=O
     -DVELLICOR_WINDOWS_BUILD="$root/build/windows"
 cmake --build "$build" -j "$(nproc)"
 
+# Every stage runs, whatever became of its run bit: a stage that is missing
+# fails the run instead of dropping out of it.
 failed=0
-for extra in run-tsan.sh run-asan.sh run-fuzzers.sh; do
-    if [ -x "$root/scripts/$extra" ]; then
-        "$root/scripts/$extra" || { echo "$extra failed"; failed=1; }
-    fi
+for stage in run-tsan.sh run-asan.sh run-fuzzers.sh; do
+    bash "$root/scripts/$stage" || { echo "$stage failed"; failed=1; }
 done
 
 xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
-    ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || failed=1
+    ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)" || failed=1
 
 exit $failed

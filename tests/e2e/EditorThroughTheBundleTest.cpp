@@ -136,5 +136,5 @@ TEST (EditorThroughTheBundle, ItsWindowOnTheScreenHasTheRuleSizeAndShowsTheMenuB
     EXPECT_EQ (instance->getParameters()[0]->getName (16), "Power");
     EXPECT_EQ (instance->getParameters()[0]->getValue(), 1.0f) << "opening the editor switched the power off";
     ASSERT_TRUE (shot.isValid());
-    EXPECT_TRUE (writeSnapshot (shot, "editor-window").existsAsFile());
+    EXPECT_EQ (decodedSize (writeSnapshot (shot, "editor-window")), "1304 x 810");
 }

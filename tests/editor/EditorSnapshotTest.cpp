@@ -28,7 +28,7 @@ TEST (EditorSnapshots, TheEditorIsRenderedAtItsSmallestOpeningAndLargestSizesWit
             const auto name = juce::String ("editor-") + juce::String (size.width) + "x" + juce::String (size.height)
                               + (powerOn ? "-power-on" : "-power-off");
             const auto file = writeSnapshot (renderComponent (*open.editor), name);
-            EXPECT_TRUE (file.existsAsFile()) << name;
+            EXPECT_EQ (decodedSize (file), juce::String (size.width) + " x " + juce::String (size.height)) << name;
         }
     }
 }

@@ -281,13 +281,15 @@ TEST_F (PresetDialogs, WithoutAProcessorTheSaveRenameAndDeleteWindowsDoNotOpen)
 
 TEST_F (PresetDialogs, TheResultMessageClosesItselfAfterThreeSecondsUnlessDismissedFirst)
 {
+    constexpr juce::uint32 lifetimeMs = 3000;
+
     // Dismissed at once: its delayed close, due half-way through the life of
     // the message that follows, must not touch that one.
     const auto firstOpened = juce::Time::getMillisecondCounter();
     bar.showMessage ("Success", "First.");
     ASSERT_TRUE (OpenWindows::answer ("Success", "OK"));
 
-    const auto halfALifetimeLater = [firstOpened] { return juce::Time::getMillisecondCounter() - firstOpened >= (juce::uint32) MenuBar::messageLifetimeMs / 2; };
+    const auto halfALifetimeLater = [firstOpened] { return juce::Time::getMillisecondCounter() - firstOpened >= lifetimeMs / 2; };
     ASSERT_TRUE (runMessageLoopUntil (halfALifetimeLater));
 
     const auto opened = juce::Time::getMillisecondCounter();
@@ -297,5 +299,5 @@ TEST_F (PresetDialogs, TheResultMessageClosesItselfAfterThreeSecondsUnlessDismis
     EXPECT_TRUE (OpenWindows::waitUntilClosed ("Success", 10000));
 
     // The framework's timers may fire a few milliseconds early.
-    EXPECT_GE (juce::Time::getMillisecondCounter() - opened, (juce::uint32) MenuBar::messageLifetimeMs - 20);
+    EXPECT_GE (juce::Time::getMillisecondCounter() - opened, lifetimeMs - 20);
 }

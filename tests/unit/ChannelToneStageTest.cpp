@@ -59,8 +59,31 @@ TEST (ChannelToneStage, LowBandGainFollowsTightAndStopsAtTwelve)
         EXPECT_EQ (shapeLowBand (low, 40.0f), shapeLowBand (low, 12.0f));
         EXPECT_EQ (shapeLowBand (low, -40.0f), shapeLowBand (low, -12.0f));
     }
+}
 
-    EXPECT_EQ (VellicorAudioProcessor::shapeLowBand (0.7f, 5.0f), shapeLowBand (0.7f, 5.0f));
+TEST (ChannelToneStage, LowBandGivesTheValuesWorkedOutByHand)
+{
+    // (tanh (drive * low) - low) * saturation + (clean + cut) * low, with
+    //   Tight 12:  drive 3.2, saturation 0.28, clean 0.66, cut 0
+    //   Tight 6:   drive 2.1, saturation 0.19, clean 0.83, cut 0
+    //   Tight -12: drive 1,   saturation 0.1,  clean 1,    cut -0.24
+    // At a low band of 2.5 tanh has all but reached 1.
+    const struct { float tight, low, shaped; } cases[] {
+        { 12.0f, 0.1f, 0.1246619f },    // tanh 0.32 = 0.3095069:   0.2095069 * 0.28 + 0.066
+        { 12.0f, -0.5f, -0.4480672f },  // tanh -1.6 = -0.9216686: -0.4216686 * 0.28 - 0.33
+        { 12.0f, 2.5f, 1.2299999f },    // tanh 8 = 0.9999998:     -1.5000002 * 0.28 + 1.65
+        { 6.0f, 0.1f, 0.1033236f },     // tanh 0.21 = 0.2069665:   0.1069665 * 0.19 + 0.083
+        { 6.0f, 2.5f, 1.7899895f },     // tanh 5.25 = 0.9999449:  -1.5000551 * 0.19 + 2.075
+        { -12.0f, 0.1f, 0.0759668f },   // tanh 0.1 = 0.0996680:   -0.0003320 * 0.1 + 0.076
+        { -12.0f, 2.5f, 1.7486614f },   // tanh 2.5 = 0.9866143:   -1.5133857 * 0.1 + 1.9
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (testing::Message() << "tight " << c.tight << ", low band " << c.low);
+        EXPECT_NEAR (VellicorAudioProcessor::shapeLowBand (c.low, c.tight), c.shaped, 2.0e-6f);
+        EXPECT_NEAR (shapeLowBand (c.low, c.tight), c.shaped, 2.0e-6f);
+    }
 }
 
 TEST (ChannelToneStage, EachControlWeighsItsBands)

@@ -1,12 +1,15 @@
 #include "tests/windows/support/PluginInstance.h"
 #include "tests/windows/support/SmokeTestEnvironment.h"
+#include "tests/windows/support/WindowCapture.h"
 
 #include <pluginterfaces/gui/iplugview.h>
 
 #include <gtest/gtest.h>
 
-#include <set>
-#include <vector>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
 
 // The editor opens the way a Windows host shows it: a view attached to a
 // plain Win32 window of the host's, on the test command's virtual screen.
@@ -15,11 +18,12 @@ using namespace Steinberg;
 
 namespace
 {
-    // A host's top-level window, made from a window class of its own.
+    // A host's top-level window, made from a window class of its own, with
+    // room inside for a view of the given size.
     class HostWindow
     {
     public:
-        HostWindow()
+        HostWindow (int viewWidth, int viewHeight)
         {
             WNDCLASSEXW windowClass {};
             windowClass.cbSize = sizeof (windowClass);
@@ -28,8 +32,13 @@ namespace
             windowClass.lpszClassName = className;
             RegisterClassExW (&windowClass);
 
-            handle = CreateWindowExW (0, className, L"Vellicor smoke test", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                                      0, 0, 1200, 800, nullptr, nullptr, GetModuleHandleW (nullptr), nullptr);
+            constexpr DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+            RECT frame { 0, 0, viewWidth, viewHeight };
+            AdjustWindowRectEx (&frame, style, FALSE, 0);
+
+            handle = CreateWindowExW (0, className, L"Vellicor smoke test", style, 0, 0,
+                                      frame.right - frame.left, frame.bottom - frame.top,
+                                      nullptr, nullptr, GetModuleHandleW (nullptr), nullptr);
         }
 
         ~HostWindow()
@@ -71,45 +80,18 @@ namespace
         return true;
     }
 
-    // How many different colours the window shows, read back from its
-    // device context.
-    size_t coloursShownBy (HWND window)
+    int red (std::uint32_t pixel) { return (int) (pixel >> 16) & 0xff; }
+    int green (std::uint32_t pixel) { return (int) (pixel >> 8) & 0xff; }
+    int blue (std::uint32_t pixel) { return (int) pixel & 0xff; }
+
+    // A spot of solid colour on the editor and what it must show there; the
+    // text is drawn by GDI on Windows, so no spot lies on any.
+    struct PixelProbe
     {
-        RECT area {};
-        GetClientRect (window, &area);
-        const auto width = area.right - area.left, height = area.bottom - area.top;
-
-        if (width <= 0 || height <= 0)
-            return 0;
-
-        auto* windowContext = GetDC (window);
-        auto* memoryContext = CreateCompatibleDC (windowContext);
-
-        BITMAPINFO format {};
-        format.bmiHeader.biSize = sizeof (format.bmiHeader);
-        format.bmiHeader.biWidth = width;
-        format.bmiHeader.biHeight = -height;
-        format.bmiHeader.biPlanes = 1;
-        format.bmiHeader.biBitCount = 32;
-        format.bmiHeader.biCompression = BI_RGB;
-
-        void* pixels = nullptr;
-        auto* bitmap = CreateDIBSection (memoryContext, &format, DIB_RGB_COLORS, &pixels, nullptr, 0);
-        auto* previous = SelectObject (memoryContext, bitmap);
-        BitBlt (memoryContext, 0, 0, width, height, windowContext, 0, 0, SRCCOPY);
-        GdiFlush();
-
-        std::set<std::uint32_t> colours;
-        const auto* pixel = static_cast<const std::uint32_t*> (pixels);
-        for (LONG i = 0; i < width * height && colours.size() < 16; ++i)
-            colours.insert (pixel[i] & 0x00ffffffu);
-
-        SelectObject (memoryContext, previous);
-        DeleteObject (bitmap);
-        DeleteDC (memoryContext);
-        ReleaseDC (window, windowContext);
-        return colours.size();
-    }
+        const char* what;
+        int x, y;
+        bool (*shows) (std::uint32_t pixel);
+    };
 }
 
 TEST (WindowsModule, OpensItsEditorInAHostWindowPaintsItAndClosesItAgain)
@@ -121,23 +103,68 @@ TEST (WindowsModule, OpensItsEditorInAHostWindowPaintsItAndClosesItAgain)
     ASSERT_NE (view, nullptr);
     EXPECT_EQ (view->isPlatformTypeSupported (kPlatformTypeHWND), kResultTrue);
 
-    HostWindow host;
+    // A host asks for the size first, to make its window fit. On the test
+    // command's 1920 x 1080 screen the sizing rule gives 0.75 of 1080, 810,
+    // and 810 x 1.61 = 1304.1.
+    ViewRect size {};
+    EXPECT_EQ (view->getSize (&size), kResultTrue);
+    ASSERT_EQ (size.getWidth(), 1304) << "expects the 1920 x 1080 virtual screen that scripts/test.sh provides";
+    ASSERT_EQ (size.getHeight(), 810);
+
+    HostWindow host (size.getWidth(), size.getHeight());
     ASSERT_NE (host.handle, nullptr);
     ASSERT_EQ (view->attached (host.handle, kPlatformTypeHWND), kResultTrue);
 
-    ViewRect size {};
-    EXPECT_EQ (view->getSize (&size), kResultTrue);
-    EXPECT_GT (size.getWidth(), 0);
-    EXPECT_GT (size.getHeight(), 0);
+    // The menu bar is 810 x 0.09 = 72.9, so 73 pixels high, and the panel
+    // below it 1304 x 737, at scale min (737 / 760, 1304 / 1100) = 0.97. In
+    // the editor's pixels:
+    // - the bar left of the preset button, which starts at x 402;
+    // - the plate, which starts 0.012 x 1304 = 15.6 in from the left, where
+    //   the knob rows' backdrops start only at 60.4;
+    // - the button of the default mode, Rock, at (425, 709, 319, 48): lit
+    //   once the panel's first refresh has run, while the power is on;
+    // - the power button at (1200, 97, 52, 52) (the header's right end
+    //   1267.5 - 70 x 0.97, its top 22.1 + 1.5, plus the bar; 54 x 0.97
+    //   square): its ring, lit while the power is on, is centred 26 pixels
+    //   in with radius 0.24 x 50 = 12 and a stroke of 2 x 0.97, so it
+    //   almost fills rows 134 and 135 around its lowest point (1226, 135).
+    const PixelProbe probes[] {
+        { "the menu bar", 10, 36, [] (std::uint32_t pixel) { return pixel == 0x0a0b0c; } },
+        { "the plate", 26, 473, [] (std::uint32_t pixel) { return pixel == 0x14110e; } },
+        { "Rock's lit button", 470, 733, [] (std::uint32_t pixel) { return red (pixel) > 120 && blue (pixel) < 60; } },
+        { "the power button's lit ring", 1225, 134, [] (std::uint32_t pixel)
+          {
+              return std::abs (red (pixel) - 0xff) <= 12 && std::abs (green (pixel) - 0xeb) <= 12
+                  && std::abs (blue (pixel) - 0xaa) <= 12;
+          } },
+    };
 
-    // The editor lives in a child window of the host's and draws into it:
-    // more than one colour means it painted more than a background.
+    // The framework hands its repaints to the window at the display's
+    // vertical blank, and under Wine on the virtual screen none comes: the
+    // window is invalidated each time, as uncovering it would, so that it
+    // paints the panel as it stands.
     auto* editorWindow = GetWindow (host.handle, GW_CHILD);
     EXPECT_NE (editorWindow, nullptr);
     if (editorWindow != nullptr)
     {
-        EXPECT_TRUE (dispatchMessagesUntil ([&] { return coloursShownBy (editorWindow) > 1; }))
-            << "the editor showed no more than a single colour";
+        std::optional<WindowCapture> shot;
+        const auto showsEveryProbe = [&]
+        {
+            InvalidateRect (editorWindow, nullptr, FALSE);
+            shot.emplace (editorWindow);
+            return std::all_of (std::begin (probes), std::end (probes),
+                                [&] (const PixelProbe& probe) { return probe.shows (shot->pixelAt (probe.x, probe.y)); });
+        };
+
+        if (! dispatchMessagesUntil (showsEveryProbe))
+        {
+            for (const auto& probe : probes)
+            {
+                const auto pixel = shot->pixelAt (probe.x, probe.y);
+                EXPECT_TRUE (probe.shows (pixel)) << probe.what << " at (" << probe.x << ", " << probe.y << ") shows 0x"
+                                                  << std::hex << pixel;
+            }
+        }
     }
 
     EXPECT_EQ (view->removed(), kResultTrue);
