@@ -88,7 +88,7 @@ std::vector<PresetManager::ListedPresetFile> PresetManager::listPresetFiles() co
         // its name.
         listed.push_back ({ file.getFileNameWithoutExtension(), file });
 
-    const auto writtenByTheFileNameRule = [] (const ListedPresetFile& entry)
+    const auto hasTheWrittenExtension = [] (const ListedPresetFile& entry)
     {
         return entry.file.getFileName() == entry.name + ".xml";
     };
@@ -104,8 +104,8 @@ std::vector<PresetManager::ListedPresetFile> PresetManager::listPresetFiles() co
         if (const auto plain = a.name.compare (b.name); plain != 0)
             return plain < 0;
 
-        if (writtenByTheFileNameRule (a) != writtenByTheFileNameRule (b))
-            return writtenByTheFileNameRule (a);
+        if (hasTheWrittenExtension (a) != hasTheWrittenExtension (b))
+            return hasTheWrittenExtension (a);
 
         return a.file.getFileName().compare (b.file.getFileName()) < 0;
     });

@@ -40,8 +40,8 @@ public:
 
     // The names of the preset files, sorted ignoring case. Each name stands
     // for one file: of two files listed under one name ("Shout.xml" and
-    // "Shout.XML"), the one the file-name rule gives is kept, else the first
-    // by file name.
+    // "Shout.XML"), the one whose extension is ".xml", as the plug-in writes
+    // it, is kept, else the first by file name.
     juce::StringArray getUserPresetNames() const;
     bool savePresetFile (const juce::String& name, const juce::ValueTree& state) const;
     bool loadPresetFile (const juce::String& name, juce::ValueTree& out) const;

@@ -89,7 +89,7 @@ TEST_F (PresetFileStore, ListsXmlFilesOnlySortedIgnoringCase)
 
 TEST_F (PresetFileStore, EachNameIsListedOnceForTheFileItLeadsTo)
 {
-    // Two files that list under one name: the one the file-name rule gives
+    // Two files that list under one name: the one with the extension ".xml"
     // is kept, else the first by file name. The name leads to that file.
     write ("Shout.XML", "upper");
     write ("Shout.xml", "rule");
