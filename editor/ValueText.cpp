@@ -1,4 +1,5 @@
 #include "editor/VellicorGUI.h"
+#include "processor/ExponentDigits.h"
 
 #include <cmath>
 
@@ -7,10 +8,8 @@
 
 namespace
 {
-    // The framework's number reader collects an exponent in an int, which
-    // overflows from ten significant digits on. An exponent of more than
-    // eight makes the value an infinity or zero anyway, so it is read as
-    // the largest eight-digit one, with its sign.
+    // An exponent the framework's reader cannot hold is read as the largest
+    // one it can, with its sign: the value is an infinity or zero either way.
     juce::String withExponentInReach (const juce::String& text)
     {
         auto p = text.getCharPointer().findEndOfWhitespace();
@@ -40,18 +39,13 @@ namespace
         if (*p == '+' || *p == '-')
             ++p;
 
-        while (*p == '0')
-            ++p;
+        const auto digits = ExponentDigits::skip (p);
 
-        const auto firstSignificantDigit = p;
-        int digits = 0;
-
-        while (juce::CharacterFunctions::isDigit (*p)) { ++p; ++digits; }
-
-        if (digits <= 8)
+        if (digits.count <= ExponentDigits::mostReadable)
             return text;
 
-        return juce::String (text.getCharPointer(), firstSignificantDigit) + "99999999" + juce::String (p);
+        return juce::String (text.getCharPointer(), digits.start)
+             + juce::String::repeatedString ("9", ExponentDigits::mostReadable) + juce::String (p);
     }
 }
 

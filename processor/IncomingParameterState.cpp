@@ -1,4 +1,5 @@
 #include "processor/IncomingParameterState.h"
+#include "processor/ExponentDigits.h"
 #include "processor/ParameterIds.h"
 
 #include <cmath>
@@ -8,8 +9,6 @@ namespace
     const juce::Identifier idProperty ("id");
     const juce::Identifier valueProperty ("value");
     const juce::Identifier parameterType ("PARAM");
-
-    constexpr int maximumExponentDigits = 8;
 
     // Decimal number text: sign, digits with at most one point, optional
     // exponent of at most eight significant digits. Anything else (words,
@@ -45,16 +44,7 @@ namespace
             if (! juce::CharacterFunctions::isDigit (*p))
                 return false;
 
-            while (*p == '0')
-                ++p;
-
-            // The framework's reader collects the exponent in an int, which
-            // overflows from ten significant digits on.
-            int exponentDigits = 0;
-
-            while (juce::CharacterFunctions::isDigit (*p)) { ++p; ++exponentDigits; }
-
-            if (exponentDigits > maximumExponentDigits)
+            if (ExponentDigits::skip (p).count > ExponentDigits::mostReadable)
                 return false;
         }
 
