@@ -3,10 +3,10 @@
 #include <juce_core/juce_core.h>
 
 // Two rules for which listed user preset a name refers to. Both work on the
-// listed names alone, so that the preset store, which turns the listed name into the file
-// it was listed from, and the menu bar's checks before it asks a question
-// always agree on the preset a name refers to. Each returns the index of the
-// first listed name that fits, or -1.
+// listed names alone, so that the preset store, which turns a listed name
+// into the file it was listed from, and the menu bar's checks before it asks
+// a question always agree on the preset a name refers to. Each returns the
+// index of the first listed name that fits, or -1.
 
 // The listed preset a name names: the name itself, so a hand-placed file such
 // as "Lead (Bright).xml" is reached by the name it is listed under, whatever
