@@ -118,3 +118,17 @@ TEST_F (PresetStoreOnWindows, TheNoReplaceMoveRefusesAnyTakenNameAndLeavesBothIn
     EXPECT_FALSE (source.exists());
     EXPECT_EQ (taken.loadFileAsString(), "source");
 }
+
+TEST_F (PresetStoreOnWindows, ARenameOntoAPresetReplacesItsFileInOneStepAndNamesIgnoreCase)
+{
+    ASSERT_TRUE (store.savePresetFile ("abc", treeWithTight ("1")));
+    ASSERT_TRUE (store.savePresetFile ("def", treeWithTight ("2")));
+
+    // Here a name in another case names the same file.
+    EXPECT_EQ (store.findNamedPresetFile ("ABC"), store.getPresetsFolder().getChildFile ("abc.xml"));
+    EXPECT_FALSE (store.renamePresetFileOver ("abc", "def", "DEF")) << "not the preset asked about";
+
+    ASSERT_TRUE (store.renamePresetFileOver ("ABC", "def", "def"));
+    EXPECT_EQ (store.getUserPresetNames(), juce::StringArray ({ "def" }));
+    EXPECT_EQ (tightIn ("def"), "1");
+}
