@@ -1,4 +1,5 @@
 #include "presets/SafeFileReplacement.h"
+#include "platform/ReplaceFileByRenaming.h"
 
 bool replaceFileContentsSafely (const juce::File& target, const juce::MemoryBlock& contents)
 {
@@ -10,6 +11,9 @@ bool replaceFileContentsSafely (const juce::File& target, const juce::MemoryBloc
     const auto temporaryFile = target.getParentDirectory()
                                      .getNonexistentChildFile ("." + target.getFileNameWithoutExtension() + "-saving",
                                                                ".tmp", false);
+
+    // Removes the temporary when it goes out of scope, whether it was written
+    // only in part or refused at the last step.
     const juce::TemporaryFile temporary (target, temporaryFile);
 
     {
@@ -30,5 +34,10 @@ bool replaceFileContentsSafely (const juce::File& target, const juce::MemoryBloc
     if (temporary.getFile().getSize() != static_cast<juce::int64> (contents.getSize()))
         return false;
 
-    return temporary.overwriteTargetFileWithTemporary();
+    // Not TemporaryFile::overwriteTargetFileWithTemporary. On Linux, where the
+    // rename is refused, it deletes the target and copies the temporary through
+    // a buffered stream that counts the bytes it was handed, not the ones that
+    // reached the disk, and reports success over a lost file. On Windows it
+    // retries ReplaceFileW, which under Wine leaves a stray file at each try.
+    return replaceFileByRenaming (temporary.getFile(), target);
 }

@@ -4,8 +4,10 @@
 
 // Puts new contents in a file's place without ever leaving it half-written:
 // the bytes go to a temporary file beside the target, are checked to be all
-// there, and only then is the temporary moved over the target. On any failure
-// the target is exactly as it was and the temporary is removed.
+// there, and only then is the temporary renamed over the target, in one step
+// of the file system. On any failure, the last step included, the target is
+// exactly as it was and the temporary is removed: the target is never deleted
+// first nor copied over.
 //
 // The framework's own XmlElement::writeTo takes a short write (a full disk, a
 // quota, a file-size limit) for success and moves the truncated temporary over

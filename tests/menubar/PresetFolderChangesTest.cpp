@@ -4,6 +4,7 @@
 #include "tests/menubar/support/MenuBarOverAProcessor.h"
 #include "tests/menubar/support/OpenWindows.h"
 #include "tests/support/FolderContents.h"
+#include "tests/support/InterceptedRenames.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ namespace
             ASSERT_TRUE (presets.getChildFile (fileName).deleteFile());
         }
 
-        FolderContents folder() const { return contentsOf (presets); }
+        FolderContents folder() const { return readFolderContents (presets); }
 
         // The user preset item the menu shows for a listed name.
         int itemFor (Action action, const juce::String& name)
@@ -260,5 +261,40 @@ TEST_F (PresetFolderChanges, ARenameAsksWhereASaveAsksAndReplacesTheFileTheSaveR
 
         EXPECT_EQ (afterSaving, expectedAfterSaving);
         EXPECT_EQ (afterRenaming, expectedAfterRenaming);
+    }
+}
+
+TEST_F (PresetFolderChanges, ARenameOntoAPresetThatTheFileSystemRefusesLeavesEveryFileAsItWas)
+{
+    struct Case { const char* renamed; const char* typed; };
+    const Case cases[] {
+        { "A", "B" },
+        { "A", "b" },
+        { "A", "Lead (Bright)" },
+        { "Lead (Bright)", "Lead Bright" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.renamed) + " to " + c.typed);
+        ASSERT_TRUE (presets.deleteRecursively() && presets.createDirectory());
+
+        for (const auto* fileName : { "A.xml", "B.xml", "Lead (Bright).xml", "Lead Bright.xml" })
+            place (fileName);
+
+        processor.loadFactoryPreset ("Rock Stack");
+        const auto before = folder();
+
+        {
+            const InterceptedRenames renames (InterceptedRenames::Outcome::refused);
+            bar.renamePreset (c.renamed, c.typed);
+            ASSERT_TRUE (overwrite());
+            dispatchPendingMessages();
+            EXPECT_EQ (renames.getRequests().size(), 1u) << "the one step was tried";
+        }
+
+        EXPECT_EQ (folder(), before);
+        EXPECT_TRUE (OpenWindows::alertWindows().empty()) << "a failure shows nothing";
+        EXPECT_EQ (processor.getCurrentPresetName(), "Rock Stack");
     }
 }

@@ -5,25 +5,30 @@
 #include <map>
 #include <string>
 
-// Every entry of a folder, not recursive and hidden ones included, by file
-// name: a file's bytes, or a mark for a sub-folder. Two snapshots compare
-// byte for byte, and a failing comparison shows which entry differs.
+// Everything below a folder, hidden entries included: each file's path from
+// the folder, with '/' between its parts, mapped to its bytes, and each
+// sub-folder's path, ending in '/', mapped to nothing. Two reads compare equal
+// only when no file, folder or byte was added, removed or changed in between.
 using FolderContents = std::map<std::string, std::string>;
 
-inline FolderContents contentsOf (const juce::File& folder)
+inline FolderContents readFolderContents (const juce::File& folder)
 {
     FolderContents contents;
 
-    for (const auto& entry : folder.findChildFiles (juce::File::findFilesAndDirectories, false, "*"))
+    for (const auto& entry : folder.findChildFiles (juce::File::findFilesAndDirectories, true, "*"))
     {
-        juce::MemoryBlock bytes;
+        auto path = entry.getRelativePathFrom (folder).replaceCharacter ('\\', '/').toStdString();
 
         if (entry.isDirectory())
-            contents[entry.getFileName().toStdString()] = "(a folder)";
-        else if (entry.loadFileAsData (bytes))
-            contents[entry.getFileName().toStdString()] = std::string (static_cast<const char*> (bytes.getData()), bytes.getSize());
-        else
-            contents[entry.getFileName().toStdString()] = "(unreadable)";
+        {
+            contents[path + "/"] = {};
+            continue;
+        }
+
+        juce::MemoryBlock bytes;
+        entry.loadFileAsData (bytes);
+        contents[path] = bytes.isEmpty() ? std::string()
+                                         : std::string (static_cast<const char*> (bytes.getData()), bytes.getSize());
     }
 
     return contents;

@@ -360,7 +360,7 @@ TEST_F (PresetFileStore, RenamingOverAPresetRefusesUnlessTheNewNameStillLandsOnT
     write ("A.xml", "a");
     write ("B.xml", "b");
     write ("Rock 1.xml", "rock");
-    const auto before = contentsOf (presets);
+    const auto before = readFolderContents (presets);
 
     struct Case { const char* what; const char* oldName; const char* newName; const char* replaced; };
     const Case refusals[] {
@@ -377,11 +377,11 @@ TEST_F (PresetFileStore, RenamingOverAPresetRefusesUnlessTheNewNameStillLandsOnT
     {
         SCOPED_TRACE (c.what);
         EXPECT_FALSE (store.renamePresetFileOver (c.oldName, c.newName, c.replaced));
-        EXPECT_EQ (contentsOf (presets), before);
+        EXPECT_EQ (readFolderContents (presets), before);
     }
 
     ASSERT_TRUE (store.renamePresetFileOver ("A", "Rock #1", "Rock 1"));
-    EXPECT_EQ (contentsOf (presets), (FolderContents { { "B.xml", "b" }, { "Rock 1.xml", "a" } }));
+    EXPECT_EQ (readFolderContents (presets), (FolderContents { { "B.xml", "b" }, { "Rock 1.xml", "a" } }));
 }
 
 TEST_F (PresetFileStore, ALinkWhoseTargetHasGoneIsNotListed)

@@ -413,7 +413,7 @@ TEST_F (UserPresets, ANameWhosePresetHasGoneReachesNoOtherPreset)
         writePreset (juce::String (c.left) + ".xml", param ("tight", "5"));
         writePreset ("Other.xml", param ("tight", "6"));
         processor.loadFactoryPreset ("Cab Glue");
-        const auto files = contentsOf (presets);
+        const auto files = readFolderContents (presets);
         const auto before = ProcessorSnapshot::of (processor);
 
         EXPECT_FALSE (processor.loadUserPreset (c.gone));
@@ -421,7 +421,7 @@ TEST_F (UserPresets, ANameWhosePresetHasGoneReachesNoOtherPreset)
         EXPECT_FALSE (processor.renameUserPreset (c.gone, "Moved"));
         EXPECT_FALSE (processor.renameUserPresetOver (c.gone, "Other", "Other"));
 
-        EXPECT_EQ (contentsOf (presets), files);
+        EXPECT_EQ (readFolderContents (presets), files);
         EXPECT_EQ (ProcessorSnapshot::of (processor), before);
     }
 }

@@ -1,0 +1,125 @@
+#include "menubar/UserPreferences.h"
+#include "presets/PresetManager.h"
+#include "tests/support/FolderContents.h"
+#include "tests/support/InterceptedRenames.h"
+#include "tests/support/ScopedConfigFolder.h"
+
+#include <gtest/gtest.h>
+
+// Every file the plug-in saves, presets and the settings file alike, reaches
+// its place through one rename of a finished temporary. These tests refuse or
+// pass on that rename and compare the whole data folder, byte for byte,
+// before and after.
+
+namespace
+{
+    struct SavedFile;
+
+    struct Save
+    {
+        const char* name;
+        const char* target; // from the data folder
+        bool (*run) (SavedFile&);
+        bool (*holdsTheNewSetting) (SavedFile&);
+    };
+
+    void PrintTo (const Save& save, std::ostream* out) { *out << save.name; }
+
+    // A data folder holding two presets and the settings file.
+    struct SavedFile : ::testing::TestWithParam<Save>
+    {
+        ScopedConfigFolder config;
+        PresetManager store;
+        UserPreferences preferences;
+        const juce::File dataFolder = store.getBaseFolder();
+        const juce::File target = dataFolder.getChildFile (GetParam().target);
+
+        SavedFile()
+        {
+            EXPECT_TRUE (store.savePresetFile ("Lead", treeWithTight ("1")));
+            EXPECT_TRUE (store.savePresetFile ("Pad", treeWithTight ("2")));
+            EXPECT_TRUE (preferences.saveGraphicsMode ("high"));
+        }
+
+        static juce::ValueTree treeWithTight (const juce::String& value)
+        {
+            juce::ValueTree tree ("PARAMETERS");
+            tree.appendChild (juce::ValueTree ("PARAM", { { "id", "tight" }, { "value", value } }), nullptr);
+            return tree;
+        }
+
+        juce::String tightIn (const juce::String& name) const
+        {
+            juce::ValueTree loaded;
+            return store.loadPresetFile (name, loaded) ? loaded.getChild (0)["value"].toString() : juce::String();
+        }
+
+        // The one rename asked for was the save's last step: a hidden
+        // temporary beside the target put in the target's place.
+        void expectOnlyTheFinalRename (const std::vector<InterceptedRenames::Request>& requests) const
+        {
+            ASSERT_EQ (requests.size(), 1u);
+
+            const juce::File from (juce::String (requests[0].from));
+            EXPECT_EQ (juce::File (juce::String (requests[0].to)), target);
+            EXPECT_EQ (from.getParentDirectory(), target.getParentDirectory());
+            EXPECT_TRUE (from.getFileName().startsWithChar ('.')) << from.getFileName();
+        }
+    };
+
+    const Save saves[] {
+        { "ANewPreset", "Presets/Bass.xml",
+          [] (SavedFile& f) { return f.store.savePresetFile ("Bass", SavedFile::treeWithTight ("7")); },
+          [] (SavedFile& f) { return f.tightIn ("Bass") == "7"; } },
+        { "OverAPreset", "Presets/Lead.xml",
+          [] (SavedFile& f) { return f.store.savePresetFile ("Lead", SavedFile::treeWithTight ("7")); },
+          [] (SavedFile& f) { return f.tightIn ("Lead") == "7"; } },
+        { "TheSettingsFile", "preferences.xml",
+          [] (SavedFile& f) { return f.preferences.saveGraphicsMode ("low"); },
+          [] (SavedFile& f) { return f.preferences.loadGraphicsMode ("auto") == "low"; } },
+    };
+}
+
+TEST_P (SavedFile, WhoseLastRenameIsRefusedIsLeftAsItWasAndTheSaveFails)
+{
+    const auto before = readFolderContents (dataFolder);
+    std::vector<InterceptedRenames::Request> requests;
+
+    {
+        const InterceptedRenames renames (InterceptedRenames::Outcome::refused);
+        EXPECT_FALSE (GetParam().run (*this));
+        requests = renames.getRequests();
+    }
+
+    expectOnlyTheFinalRename (requests);
+
+    // Also: no temporary stays behind.
+    EXPECT_EQ (readFolderContents (dataFolder), before);
+}
+
+TEST_P (SavedFile, IsReplacedByOneRenameAndNothingElseChanges)
+{
+    auto before = readFolderContents (dataFolder);
+    std::vector<InterceptedRenames::Request> requests;
+
+    {
+        const InterceptedRenames renames (InterceptedRenames::Outcome::passedOn);
+        EXPECT_TRUE (GetParam().run (*this));
+        requests = renames.getRequests();
+    }
+
+    expectOnlyTheFinalRename (requests);
+    EXPECT_TRUE (GetParam().holdsTheNewSetting (*this));
+
+    auto after = readFolderContents (dataFolder);
+    const auto key = std::string (GetParam().target);
+    ASSERT_EQ (after.count (key), 1u);
+    EXPECT_NE (after[key], before[key]);
+
+    after.erase (key);
+    before.erase (key);
+    EXPECT_EQ (after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P (Saving, SavedFile, ::testing::ValuesIn (saves),
+                          [] (const auto& save) { return std::string (save.param.name); });
