@@ -10,6 +10,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include <optional>
 
 // The strip along the top of the editor: the preset button, which shows the
 // current preset and opens the menu of factory and user presets; the save
@@ -96,8 +97,8 @@ private:
     void showOverwriteQuestion (const juce::String& name, std::function<void (MenuBar&)> overwrite);
 
     void deletePreset (const juce::String& name);
-    void overwritePresetByRenaming (const juce::String& oldName, const juce::String& newName,
-                                    const juce::String& existing);
+    // The listed user preset that saving under the name would replace.
+    std::optional<juce::String> findPresetSavedOver (const juce::String& name);
     void refreshAndReport (const juce::String& message);
 
     void releaseLookAndFeelsFromOpenWindows();

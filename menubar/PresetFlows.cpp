@@ -13,12 +13,17 @@ void MenuBar::savePreset (const juce::String& name)
         return;
 
     // No user preset is replaced without the question, also when the typed
-    // name only lands on its file, as "Rock #1" lands on "Rock 1". Saving
-    // then acts on the very preset the question names.
-    if (userPresetExists (newName))
+    // name only lands on its file, as "Rock #1" lands on "Rock 1".
+    if (const auto replaced = findPresetSavedOver (newName))
     {
-        showOverwriteQuestion (newName, [newName] (MenuBar& bar)
+        showOverwriteQuestion (newName, [newName, replaced = *replaced] (MenuBar& bar)
         {
+            // The folder may have changed while the question was open: the
+            // save goes ahead only while it still lands on the very preset
+            // the user agreed to replace.
+            if (bar.findPresetSavedOver (newName) != replaced)
+                return;
+
             if (bar.presettableProcessor->saveUserPreset (newName))
                 bar.refreshAndReport (PresetMessages::saved (newName));
         });
@@ -41,58 +46,33 @@ void MenuBar::renamePreset (const juce::String& oldName, const juce::String& new
     if (from.isEmpty() || to.isEmpty() || from.equalsIgnoreCase (to))
         return;
 
-    // The preset is renamed by the name it is listed under, which may keep
-    // blanks the trimmed one lost. One no longer listed is left alone: its
-    // name could now be filed as another preset.
-    const auto listed = presettableProcessor->getUserPresetNames();
-    const auto renamed = listed.contains (oldName) ? oldName : from;
-
-    if (! listed.contains (renamed))
+    // The preset is renamed by the very name it is listed under, which may
+    // keep blanks the trimmed one lost. One no longer listed is left alone:
+    // its name could by now lead to another preset.
+    if (! presettableProcessor->getUserPresetNames().contains (oldName))
         return;
 
-    const auto existing = PresetNaming::findTakenPreset (listed, to);
+    const auto replaced = findPresetSavedOver (to);
 
-    // A new name that refers to the renamed preset itself ("Rock 1" to
+    // A new name that lands on the renamed preset itself ("Rock 1" to
     // "Rock #1") would change nothing of its file.
-    if (existing == renamed)
+    if (replaced == oldName)
         return;
 
-    if (existing.has_value())
+    // Asked wherever saving under the new name would ask, and then replacing
+    // the same preset that saving would replace.
+    if (replaced.has_value())
     {
-        // The rename could not take the place of the named preset alone.
-        if (! PresetNaming::wouldReplaceOnly (listed, *existing, to))
-            return;
-
-        showOverwriteQuestion (to, [renamed, to, existingName = *existing] (MenuBar& bar)
+        showOverwriteQuestion (to, [oldName, from, to, replaced = *replaced] (MenuBar& bar)
         {
-            bar.overwritePresetByRenaming (renamed, to, existingName);
+            if (bar.presettableProcessor->renameUserPresetOver (oldName, to, replaced))
+                bar.refreshAndReport (PresetMessages::renamed (from, to));
         });
         return;
     }
 
-    if (presettableProcessor->renameUserPreset (renamed, to))
+    if (presettableProcessor->renameUserPreset (oldName, to))
         refreshAndReport (PresetMessages::renamed (from, to));
-}
-
-void MenuBar::overwritePresetByRenaming (const juce::String& oldName, const juce::String& newName,
-                                         const juce::String& existing)
-{
-    // The preset being overwritten is moved aside first, so that it can be
-    // put back if the rename itself fails. It is moved under the name it is
-    // listed by, which leads to its own file.
-    const auto backup = PresetNaming::makeBackupName (newName, presettableProcessor->getUserPresetNames());
-
-    if (! presettableProcessor->renameUserPreset (existing, backup))
-        return;
-
-    if (presettableProcessor->renameUserPreset (oldName, newName))
-    {
-        presettableProcessor->deleteUserPreset (backup);
-        refreshAndReport (PresetMessages::renamed (oldName.trim(), newName));
-        return;
-    }
-
-    presettableProcessor->renameUserPreset (backup, existing);
 }
 
 void MenuBar::deletePreset (const juce::String& name)
@@ -132,8 +112,13 @@ juce::String MenuBar::makeUniquePresetName (const juce::String& base)
 
 bool MenuBar::userPresetExists (const juce::String& name)
 {
-    if (presettableProcessor == nullptr)
-        return false;
+    return findPresetSavedOver (name).has_value();
+}
 
-    return PresetNaming::findTakenPreset (presettableProcessor->getUserPresetNames(), name).has_value();
+std::optional<juce::String> MenuBar::findPresetSavedOver (const juce::String& name)
+{
+    if (presettableProcessor == nullptr)
+        return std::nullopt;
+
+    return PresetNaming::findPresetSavedOver (presettableProcessor->getUserPresetNames(), name);
 }

@@ -9,7 +9,7 @@ namespace
     // The listed names in the forms the rules compare, for the searches that
     // try many candidates against one list: thousands of user presets must
     // not cost millions of comparisons. It counts a little more as taken than
-    // findListedPreset does: also a name filed as a listed name would be
+    // findPresetSavedOver does: also a name filed as a listed name would be
     // ("Lead Bright!" beside "Lead (Bright)"), which a free name can avoid.
     class TakenNames
     {
@@ -36,18 +36,10 @@ namespace
     };
 }
 
-std::optional<juce::String> PresetNaming::findTakenPreset (const juce::StringArray& listedNames, const juce::String& name)
+std::optional<juce::String> PresetNaming::findPresetSavedOver (const juce::StringArray& listedNames, const juce::String& name)
 {
-    const auto index = findListedPreset (listedNames, name);
+    const auto index = ::findPresetSavedOver (listedNames, name);
     return index >= 0 ? std::optional<juce::String> (listedNames[index]) : std::nullopt;
-}
-
-bool PresetNaming::wouldReplaceOnly (const juce::StringArray& listedNames, const juce::String& replaced,
-                                     const juce::String& name)
-{
-    auto others = listedNames;
-    others.removeString (replaced);
-    return findListedPreset (others, name) < 0;
 }
 
 juce::String PresetNaming::makeUniqueName (const juce::String& base, const juce::StringArray& listedNames)
@@ -66,18 +58,6 @@ juce::String PresetNaming::makeUniqueName (const juce::String& base, const juce:
     }
 
     return base + "_New";
-}
-
-juce::String PresetNaming::makeBackupName (const juce::String& name, const juce::StringArray& listedNames)
-{
-    const TakenNames taken (listedNames);
-    const auto base = name + "__backup";
-    auto candidate = base;
-
-    for (int number = 1; taken.contains (candidate); ++number)
-        candidate = base + juce::String (number);
-
-    return candidate;
 }
 
 juce::String PresetNaming::makeDefaultSaveName (bool currentIsUser, const juce::String& currentName,

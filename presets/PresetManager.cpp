@@ -5,6 +5,7 @@
 #include "presets/SafeFileReplacement.h"
 #include "presets/StoredXmlFile.h"
 #include "platform/MoveFileWithoutReplacing.h"
+#include "platform/ReplaceFileByRenaming.h"
 
 #include <algorithm>
 
@@ -83,10 +84,13 @@ std::vector<PresetManager::ListedPresetFile> PresetManager::listPresetFiles() co
     // The folder search matches "*.xml" ignoring case, also where file names
     // tell case apart, so "Shout.XML" is listed as "Shout".
     for (const auto& file : presets.findChildFiles (juce::File::findFiles, false, "*.xml"))
-        // The name runs from past the last separator to the last dot after
-        // it, so "a.b.xml" lists as "a.b" and a file named only ".xml" keeps
-        // its name.
-        listed.push_back ({ file.getFileNameWithoutExtension(), file });
+        // An entry that is no file once links are followed (a link whose
+        // target has gone) could be neither loaded nor deleted.
+        if (file.existsAsFile())
+            // The name runs from past the last separator to the last dot
+            // after it, so "a.b.xml" lists as "a.b" and a file named only
+            // ".xml" keeps its name.
+            listed.push_back ({ file.getFileNameWithoutExtension(), file });
 
     const auto hasTheWrittenExtension = [] (const ListedPresetFile& entry)
     {
@@ -124,15 +128,29 @@ juce::StringArray PresetManager::getUserPresetNames() const
     return namesOf (listPresetFiles());
 }
 
-juce::File PresetManager::findPresetFile (const juce::String& name) const
+juce::File PresetManager::findNamedPresetFile (const juce::String& name) const
 {
-    return findPresetFile (name, listPresetFiles());
+    const auto listed = listPresetFiles();
+    const auto index = findNamedPreset (namesOf (listed), name);
+    return index >= 0 ? listed[(size_t) index].file : juce::File();
 }
 
-juce::File PresetManager::findPresetFile (const juce::String& name, const std::vector<ListedPresetFile>& listed) const
+juce::File PresetManager::findFileSavedTo (const juce::String& name) const
 {
-    const auto index = findListedPreset (namesOf (listed), name);
+    const auto listed = listPresetFiles();
+    const auto index = findPresetSavedOver (namesOf (listed), name);
     return index >= 0 ? listed[(size_t) index].file : getPresetFile (name);
+}
+
+void PresetManager::fileUnderTypedLetterCase (const juce::File& replaced, const juce::String& name) const
+{
+    // Saving or renaming "lead" onto "Lead" leaves one preset, filed as typed,
+    // as a file system that ignores case leaves it. Should the file keep its
+    // old letter case, the preset is there all the same.
+    const auto filedAsTyped = getPresetFile (name);
+
+    if (replaced != filedAsTyped && replaced.getFileName().equalsIgnoreCase (filedAsTyped.getFileName()))
+        moveFileWithoutReplacing (replaced, filedAsTyped);
 }
 
 bool PresetManager::savePresetFile (const juce::String& name, const juce::ValueTree& state) const
@@ -155,25 +173,18 @@ bool PresetManager::savePresetFile (const juce::String& name, const juce::ValueT
 
     // An existing file of that name is replaced only once the new one is
     // completely on disk; a failed save leaves it as it was.
-    const auto target = findPresetFile (name);
+    const auto target = findFileSavedTo (name);
 
     if (! replaceFileContentsSafely (target, text.getMemoryBlock()))
         return false;
 
-    // Saving "lead" over "Lead" leaves one preset, filed as typed, as a
-    // rename onto it does. Should the file keep its old letter case, the
-    // settings are saved all the same.
-    const auto filedAsTyped = getPresetFile (name);
-
-    if (target != filedAsTyped && target.getFileName().equalsIgnoreCase (filedAsTyped.getFileName()))
-        moveFileWithoutReplacing (target, filedAsTyped);
-
+    fileUnderTypedLetterCase (target, name);
     return true;
 }
 
 bool PresetManager::loadPresetFile (const juce::String& name, juce::ValueTree& out) const
 {
-    const auto root = readStoredXmlFile (findPresetFile (name), maximumPresetFileSize);
+    const auto root = readStoredXmlFile (findNamedPresetFile (name), maximumPresetFileSize);
 
     if (root == nullptr)
         return false;
@@ -189,24 +200,22 @@ bool PresetManager::loadPresetFile (const juce::String& name, juce::ValueTree& o
 
 bool PresetManager::deletePresetFile (const juce::String& name) const
 {
-    const auto file = findPresetFile (name);
+    const auto file = findNamedPresetFile (name);
     return file.existsAsFile() && file.deleteFile();
 }
 
 bool PresetManager::renamePresetFile (const juce::String& oldName, const juce::String& newName) const
 {
     const auto listed = listPresetFiles();
-    const auto oldFile = findPresetFile (oldName, listed);
+    const auto names = namesOf (listed);
+    const auto renamed = findNamedPreset (names, oldName);
 
-    if (! oldFile.existsAsFile())
+    if (renamed < 0 || newName.trim().isEmpty())
         return false;
 
-    if (newName.trim().isEmpty())
-        return false;
-
-    // A new name that refers to a listed preset, the renamed one included,
-    // is taken.
-    if (findListedPreset (namesOf (listed), newName) >= 0)
+    // A new name that lands on a listed preset, the renamed one included, is
+    // taken: replacing it is renamePresetFileOver's, after a question.
+    if (findPresetSavedOver (names, newName) >= 0)
         return false;
 
     const auto newFile = getPresetFile (newName);
@@ -216,5 +225,30 @@ bool PresetManager::renamePresetFile (const juce::String& oldName, const juce::S
 
     // Never replaces: whatever appeared at the new name since the test above,
     // a file or an empty folder, stays where it is.
-    return moveFileWithoutReplacing (oldFile, newFile);
+    return moveFileWithoutReplacing (listed[(size_t) renamed].file, newFile);
+}
+
+bool PresetManager::renamePresetFileOver (const juce::String& oldName, const juce::String& newName,
+                                          const juce::String& replacedName) const
+{
+    const auto listed = listPresetFiles();
+    const auto names = namesOf (listed);
+    const auto renamed = findNamedPreset (names, oldName);
+    const auto replaced = findPresetSavedOver (names, newName);
+
+    // The folder may have changed since the user agreed to replace the
+    // preset: only that very preset is replaced, and only by another.
+    if (renamed < 0 || replaced < 0 || renamed == replaced || newName.trim().isEmpty()
+        || names[replaced] != replacedName)
+        return false;
+
+    // One step: the replaced file is never moved aside, so no failure can
+    // leave it under another name, or leave a backup behind.
+    const auto target = listed[(size_t) replaced].file;
+
+    if (! replaceFileByRenaming (listed[(size_t) renamed].file, target))
+        return false;
+
+    fileUnderTypedLetterCase (target, newName);
+    return true;
 }

@@ -17,9 +17,12 @@
 //
 // Presets may also be files that users placed in the folder by hand, whose
 // names the file-name rule would not give ("Lead (Bright).xml", "Shout.XML").
-// An operation given a name therefore acts on the listed file that the name
-// refers to (findListedPreset); only a name that refers to none is mapped
-// through the file-name rule.
+// An operation given a name therefore acts on the very file that the listed
+// preset the name refers to was listed from (ListedPresetLookup). Load, rename
+// and delete act on the preset a name names, or on nothing; only a save, or a
+// rename, to a name that lands on no listed preset is filed by the file-name
+// rule. The folder is listed afresh for every operation, because other
+// instances and the user's file manager change it at any time.
 class PresetManager
 {
 public:
@@ -34,9 +37,13 @@ public:
     // Where a new preset of this name is written: its sanitised name + ".xml".
     juce::File getPresetFile (const juce::String& name) const;
 
-    // The file an operation on this name acts on: the listed preset file the
-    // name refers to, else getPresetFile.
-    juce::File findPresetFile (const juce::String& name) const;
+    // The file of the listed preset the name names (findNamedPreset), which
+    // load, rename and delete act on; the empty File when there is none.
+    juce::File findNamedPresetFile (const juce::String& name) const;
+
+    // The file saving under the name writes: that of the listed preset it
+    // would replace (findPresetSavedOver), else getPresetFile.
+    juce::File findFileSavedTo (const juce::String& name) const;
 
     // The names of the preset files, sorted ignoring case. Each name stands
     // for one file: of two files listed under one name ("Shout.xml" and
@@ -47,6 +54,15 @@ public:
     bool loadPresetFile (const juce::String& name, juce::ValueTree& out) const;
     bool deletePresetFile (const juce::String& name) const;
     bool renamePresetFile (const juce::String& oldName, const juce::String& newName) const;
+
+    // Renames the preset oldName names onto the listed preset replacedName,
+    // which saving under newName would replace, in one step of the file
+    // system: either the renamed preset has taken that file's place, or no
+    // file has changed. Refused, changing nothing, unless newName still lands
+    // on replacedName, as when the user was asked, and oldName names another
+    // listed preset.
+    bool renamePresetFileOver (const juce::String& oldName, const juce::String& newName,
+                               const juce::String& replacedName) const;
 
     // A preset file holds eleven short elements, well under a kilobyte. Files
     // far beyond that are not presets, and reading them whole would stall the
@@ -61,7 +77,7 @@ private:
     };
 
     std::vector<ListedPresetFile> listPresetFiles() const;
-    juce::File findPresetFile (const juce::String& name, const std::vector<ListedPresetFile>& listed) const;
+    void fileUnderTypedLetterCase (const juce::File& replaced, const juce::String& name) const;
 
     ProductInfo productInfo;
 };

@@ -20,4 +20,12 @@ public:
     virtual juce::String getCurrentPresetName() = 0;
     virtual juce::String getCurrentPresetDisplayName() = 0;
     virtual bool isCurrentPresetUser() = 0;
+
+    // Renames a user preset onto the listed preset replacedName, which the
+    // user agreed to replace because saving under newName would replace it.
+    // All or nothing: the renamed preset takes that preset's place, or no file
+    // changes. Refused while newName no longer lands on replacedName, as when
+    // the folder changed under the question.
+    virtual bool renameUserPresetOver (const juce::String& oldName, const juce::String& newName,
+                                       const juce::String& replacedName) = 0;
 };

@@ -15,7 +15,20 @@ namespace
     // Asked before the operation, while both names still lead to their files.
     bool standForOnePreset (const PresetManager& store, const juce::String& name, const juce::String& currentName)
     {
-        return name.equalsIgnoreCase (currentName) && store.findPresetFile (name) == store.findPresetFile (currentName);
+        if (! name.equalsIgnoreCase (currentName))
+            return false;
+
+        const auto file = store.findNamedPresetFile (name);
+        return file != juce::File() && file == store.findNamedPresetFile (currentName);
+    }
+
+    // Whether the current preset is the listed preset a rename replaces: the
+    // current name, saved, would land on its file, as "Rock #1" lands on
+    // "Rock 1".
+    bool isSavedIn (const PresetManager& store, const juce::String& currentName, const juce::String& listedName)
+    {
+        const auto file = store.findNamedPresetFile (listedName);
+        return file != juce::File() && store.findFileSavedTo (currentName) == file;
     }
 }
 
@@ -81,6 +94,26 @@ bool VellicorAudioProcessor::renameUserPreset (const juce::String& oldName, cons
 
     if (isCurrentPresetUser() && namesTheCurrentPreset)
         setCurrentPresetInfo (newName, true, false);
+
+    return true;
+}
+
+bool VellicorAudioProcessor::renameUserPresetOver (const juce::String& oldName, const juce::String& newName,
+                                                   const juce::String& replacedName)
+{
+    const auto currentName = getCurrentPresetName();
+    const auto renamesTheCurrentPreset = standForOnePreset (presetManager, oldName, currentName);
+    const auto replacesTheCurrentPreset = isSavedIn (presetManager, currentName, replacedName);
+
+    if (! presetManager.renamePresetFileOver (oldName, newName, replacedName))
+        return false;
+
+    // The current preset follows its file under the new name; a replaced
+    // current preset is gone, and no preset is current.
+    if (isCurrentPresetUser() && renamesTheCurrentPreset)
+        setCurrentPresetInfo (newName, true, false);
+    else if (isCurrentPresetUser() && replacesTheCurrentPreset)
+        resetCurrentPresetInfo();
 
     return true;
 }

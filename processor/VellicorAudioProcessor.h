@@ -65,6 +65,8 @@ public:
     juce::String getCurrentPresetName() override;
     juce::String getCurrentPresetDisplayName() override;
     bool isCurrentPresetUser() override;
+    bool renameUserPresetOver (const juce::String& oldName, const juce::String& newName,
+                               const juce::String& replacedName) override;
 
     // Every writer of the current preset goes through here; an empty name is
     // stored as "Presets", so the name is never empty.

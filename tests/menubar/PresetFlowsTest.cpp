@@ -167,20 +167,22 @@ TEST_F (PresetFlows, HandPlacedPresetsAreOverwrittenAndRenamedOntoThroughTheirOw
     EXPECT_EQ (tightStoredIn ("Lead Bright"), 2.0f);
     OpenWindows::closeAll();
 
-    // Renamed to "Lead (Bright)", "A" would be filed as "Lead Bright", another
-    // preset than the one the question would name: nothing is asked or done.
+    // Renamed to "Lead (Bright)", "A" asks as saving would, then takes the
+    // hand-placed preset's place in its own file, never in "Lead Bright".
     bar.renamePreset ("A", "Lead (Bright)");
-    dispatchPendingMessages();
-    EXPECT_TRUE (OpenWindows::alertWindows().empty());
-    EXPECT_EQ (fileNames(), (juce::StringArray { "A.xml", "Lead (Bright).xml", "Lead Bright.xml" }));
+    ASSERT_TRUE (OpenWindows::answer ("Overwrite Preset?", "Overwrite"));
+    EXPECT_EQ (successMessage(), "Preset \"A\" was renamed to \"Lead (Bright)\".");
+    EXPECT_EQ (fileNames(), (juce::StringArray { "Lead (Bright).xml", "Lead Bright.xml" }));
+    EXPECT_EQ (tightStoredIn ("Lead (Bright)"), 3.0f);
+    EXPECT_EQ (tightStoredIn ("Lead Bright"), 2.0f);
+    OpenWindows::closeAll();
 
     // Renamed onto "Lead Bright", the hand-placed preset takes its place.
     bar.renamePreset ("Lead (Bright)", "Lead Bright");
     ASSERT_TRUE (OpenWindows::answer ("Overwrite Preset?", "Overwrite"));
     EXPECT_EQ (successMessage(), "Preset \"Lead (Bright)\" was renamed to \"Lead Bright\".");
-    EXPECT_EQ (fileNames(), (juce::StringArray { "A.xml", "Lead Bright.xml" }));
-    EXPECT_EQ (tightStoredIn ("Lead Bright"), 5.0f);
-    EXPECT_EQ (tightStoredIn ("A"), 3.0f);
+    EXPECT_EQ (fileNames(), juce::StringArray { "Lead Bright.xml" });
+    EXPECT_EQ (tightStoredIn ("Lead Bright"), 3.0f);
 }
 
 TEST_F (PresetFlows, TheSaveDialogProposesTheCurrentUserPresetWhichThenAsksToOverwrite)
@@ -266,7 +268,7 @@ TEST_F (PresetFlows, ARenameToABlankNameOrToTheSameNameInAnotherCaseIsNotAttempt
     EXPECT_EQ (fileNames(), juce::StringArray { "Lead.xml" });
 }
 
-TEST_F (PresetFlows, RenamingOntoAListedPresetMovesItAsideUnderAFreeBackupNameThenDropsIt)
+TEST_F (PresetFlows, RenamingOntoAListedPresetReplacesItAndLeavesPresetsNamedLikeBackupsAlone)
 {
     savePresetWithTight ("A", 1.0f);
     savePresetWithTight ("B", 2.0f);
@@ -299,13 +301,12 @@ TEST_F (PresetFlows, RenamingOntoTheCurrentPresetLeavesNoPresetCurrent)
     EXPECT_EQ (label(), shownOnPresetButton ("Presets"));
 }
 
-TEST_F (PresetFlows, WhenTheRenameItselfFailsTheOverwrittenPresetGetsItsNameBack)
+TEST_F (PresetFlows, WhenTheRenameFailsThePresetAskedAboutKeepsItsFileAndStaysCurrent)
 {
     savePresetWithTight ("A", 1.0f);
     savePresetWithTight ("B", 2.0f);
 
-    // The renamed preset's file goes while the question is open, so the
-    // rename that follows moving "B" aside fails.
+    // The renamed preset's file goes while the question is open.
     bar.renamePreset ("A", "B");
     ASSERT_NE (OpenWindows::waitForAlertWindow ("Overwrite Preset?"), nullptr);
     ASSERT_TRUE (config.presetsFolder().getChildFile ("A.xml").deleteFile());
@@ -315,7 +316,7 @@ TEST_F (PresetFlows, WhenTheRenameItselfFailsTheOverwrittenPresetGetsItsNameBack
     EXPECT_TRUE (OpenWindows::alertWindows().empty()) << "a failure shows nothing";
     EXPECT_EQ (fileNames(), juce::StringArray { "B.xml" });
     EXPECT_EQ (tightStoredIn ("B"), 2.0f);
-    EXPECT_EQ (processor.getCurrentPresetName(), "B") << "the restored preset is current again";
+    EXPECT_EQ (processor.getCurrentPresetName(), "B");
 }
 
 TEST_F (PresetFlows, RenamingOntoAListedPresetNamedInAnotherCaseReplacesIt)

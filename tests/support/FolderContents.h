@@ -9,9 +9,11 @@
 // the folder, with '/' between its parts, mapped to its bytes, and each
 // sub-folder's path, ending in '/', mapped to nothing. Two reads compare equal
 // only when no file, folder or byte was added, removed or changed in between.
-inline std::map<std::string, std::string> readFolderContents (const juce::File& folder)
+using FolderContents = std::map<std::string, std::string>;
+
+inline FolderContents readFolderContents (const juce::File& folder)
 {
-    std::map<std::string, std::string> contents;
+    FolderContents contents;
 
     for (const auto& entry : folder.findChildFiles (juce::File::findFilesAndDirectories, true, "*"))
     {

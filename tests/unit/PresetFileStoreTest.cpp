@@ -1,4 +1,5 @@
 #include "presets/PresetManager.h"
+#include "tests/support/FolderContents.h"
 #include "tests/support/ScopedConfigFolder.h"
 #include "tests/support/ScopedFileSizeLimit.h"
 #include "tests/support/StringArrayPrinter.h"
@@ -97,36 +98,43 @@ TEST_F (PresetFileStore, EachNameIsListedOnceForTheFileItLeadsTo)
     write ("Riff.XML", "upper");
 
     EXPECT_EQ (store.getUserPresetNames(), (juce::StringArray { "Riff", "Shout" }));
-    EXPECT_EQ (store.findPresetFile ("Shout").getFileName(), "Shout.xml");
-    EXPECT_EQ (store.findPresetFile ("Riff").getFileName(), "Riff.XML");
+    EXPECT_EQ (store.findNamedPresetFile ("Shout").getFileName(), "Shout.xml");
+    EXPECT_EQ (store.findNamedPresetFile ("Riff").getFileName(), "Riff.XML");
 
     ASSERT_TRUE (store.deletePresetFile ("Shout"));
-    EXPECT_EQ (store.findPresetFile ("Shout").getFileName(), "Shout.XML");
+    EXPECT_EQ (store.findNamedPresetFile ("Shout").getFileName(), "Shout.XML");
 }
 
-TEST_F (PresetFileStore, ANameLeadsToTheListedFileItRefersToBeforeTheFileNameRule)
+TEST_F (PresetFileStore, ANameLeadsToTheListedFileItNamesAndASaveAlsoToTheOneItsFileNameFormLandsOn)
 {
-    for (const auto* fileName : { "a.b.xml", "ab.xml", "Lead (Bright).xml", "LOUD.XML", "Rock 1.xml" })
+    for (const auto* fileName : { "a.b.xml", "ab.xml", "Lead (Bright).xml", "LOUD.XML", "Rock 1.xml", "Crunch v12.xml" })
         write (fileName, fileName);
 
-    struct Case { const char* name; const char* file; };
+    // Load, rename and delete act on the named file or on none; a save
+    // replaces the named file, else one listed under the name in another
+    // case, else the one listed under the name's file-name form, else writes
+    // the file the rule gives. File names tell case apart here, so a name in
+    // another case names nothing.
+    struct Case { const char* name; const char* namedFile; const char* savedTo; };
     const Case cases[] {
-        { "a.b",           "a.b.xml" },             // as listed, though filed by the rule as "ab"
-        { "ab",            "ab.xml" },
-        { "Lead (Bright)", "Lead (Bright).xml" },
-        { "lead (bright)", "Lead (Bright).xml" },   // ignoring case
-        { "LOUD",          "LOUD.XML" },
-        { "loud",          "LOUD.XML" },
-        { "Rock #1",       "Rock 1.xml" },          // by its file-name form
-        { "ROCK 1!",       "Rock 1.xml" },          // by its file-name form, ignoring case
-        { "Lead Bright",   "Lead Bright.xml" },     // refers to nothing listed: the file-name rule
-        { "a.b.c",         "abc.xml" },
+        { "a.b",           "a.b.xml",           "a.b.xml" },            // as listed, though the rule gives "ab"
+        { "ab",            "ab.xml",            "ab.xml" },
+        { "Lead (Bright)", "Lead (Bright).xml", "Lead (Bright).xml" },
+        { "LOUD",          "LOUD.XML",          "LOUD.XML" },
+        { "lead (bright)", nullptr,             "Lead (Bright).xml" },  // ignoring case
+        { "  loud ",       nullptr,             "LOUD.XML" },           // trimmed, ignoring case
+        { "Rock #1",       nullptr,             "Rock 1.xml" },         // by its file-name form
+        { "ROCK 1!",       nullptr,             "Rock 1.xml" },         // by its file-name form, ignoring case
+        { "Crunch v1.2",   nullptr,             "Crunch v12.xml" },
+        { "Lead Bright",   nullptr,             "Lead Bright.xml" },    // lands on nothing listed: the rule
+        { "a.b.c",         nullptr,             "abc.xml" },
     };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        EXPECT_EQ (store.findPresetFile (c.name), presets.getChildFile (c.file));
+        EXPECT_EQ (store.findNamedPresetFile (c.name), c.namedFile != nullptr ? presets.getChildFile (c.namedFile) : juce::File());
+        EXPECT_EQ (store.findFileSavedTo (c.name), presets.getChildFile (c.savedTo));
     }
 }
 
@@ -345,4 +353,44 @@ TEST_F (PresetFileStore, RenameMovesTheFileToTheSanitisedNewName)
     ASSERT_TRUE (store.renamePresetFile ("Lead (Bright)", "Lead #2"));
     EXPECT_EQ (fileNames(), (juce::StringArray { "Lead 2.xml", "Preset.xml" }));
     EXPECT_EQ (presets.getChildFile ("Lead 2.xml").loadFileAsString(), "bright");
+}
+
+TEST_F (PresetFileStore, RenamingOverAPresetRefusesUnlessTheNewNameStillLandsOnThePresetAskedAbout)
+{
+    write ("A.xml", "a");
+    write ("B.xml", "b");
+    write ("Rock 1.xml", "rock");
+    const auto before = readFolderContents (presets);
+
+    struct Case { const char* what; const char* oldName; const char* newName; const char* replaced; };
+    const Case refusals[] {
+        { "renamed preset not listed",             "Missing", "B",       "B" },
+        { "renamed preset by its file-name form",  "A!",      "B",       "B" },
+        { "replaced preset not listed",            "A",       "C",       "C" },
+        { "new name lands on another preset",      "A",       "Rock #1", "B" },
+        { "new name lands on the renamed preset",  "Rock 1",  "Rock #1", "Rock 1" },
+        { "replaced name in another case",         "A",       "B",       "b" },
+        { "blank new name",                        "A",       "   ",     "B" },
+    };
+
+    for (const auto& c : refusals)
+    {
+        SCOPED_TRACE (c.what);
+        EXPECT_FALSE (store.renamePresetFileOver (c.oldName, c.newName, c.replaced));
+        EXPECT_EQ (readFolderContents (presets), before);
+    }
+
+    ASSERT_TRUE (store.renamePresetFileOver ("A", "Rock #1", "Rock 1"));
+    EXPECT_EQ (readFolderContents (presets), (FolderContents { { "B.xml", "b" }, { "Rock 1.xml", "a" } }));
+}
+
+TEST_F (PresetFileStore, ALinkWhoseTargetHasGoneIsNotListed)
+{
+    write ("Kept.xml", "kept");
+    const auto link = presets.getChildFile ("Dangling.xml");
+    ASSERT_TRUE (presets.getChildFile ("Moved away.txt").createSymbolicLink (link, true));
+
+    EXPECT_EQ (store.getUserPresetNames(), juce::StringArray { "Kept" });
+    EXPECT_FALSE (store.deletePresetFile ("Dangling"));
+    EXPECT_TRUE (link.isSymbolicLink());
 }

@@ -1,3 +1,4 @@
+#include "tests/support/FolderContents.h"
 #include "tests/support/ParameterChangeProbe.h"
 #include "tests/support/ProcessorSnapshot.h"
 #include "tests/support/ScopedConfigFolder.h"
@@ -241,8 +242,12 @@ TEST_F (UserPresets, PresetsWhoseNamesDifferOnlyInCaseAreActedOnApart)
     EXPECT_EQ (processor.getCurrentPresetDisplayName(), "Rock 1 *");
     EXPECT_EQ (fileNames(), juce::StringArray { "Rock 1.xml" });
 
-    // Once one is left, either case of the name refers to it.
-    EXPECT_TRUE (processor.deleteUserPreset ("rock 1"));
+    // Once one is left, the other case still names no preset: here it is
+    // another preset's name, and that preset has gone.
+    EXPECT_FALSE (processor.deleteUserPreset ("ROCK 1"));
+    EXPECT_FALSE (processor.loadUserPreset ("rock 1"));
+    EXPECT_EQ (fileNames(), juce::StringArray { "Rock 1.xml" });
+    EXPECT_TRUE (processor.deleteUserPreset ("Rock 1"));
     EXPECT_TRUE (fileNames().isEmpty());
     EXPECT_EQ (processor.getCurrentPresetDisplayName(), "Presets");
 }
@@ -343,8 +348,9 @@ TEST_F (UserPresets, SavingOverAListedPresetLeavesOneFileHoldingTheNewValues)
         EXPECT_EQ (fileNames(), expectedFiles);
         EXPECT_EQ (presets.getChildFile ("Lead Bright.xml").loadFileAsString(), bystander);
 
+        // Loaded by the name it is now listed under.
         processor.setParameterValue (ParameterIds::tight, 0.0f);
-        ASSERT_TRUE (processor.loadUserPreset (c.name));
+        ASSERT_TRUE (processor.loadUserPreset (presets.getChildFile (c.savedFile).getFileNameWithoutExtension()));
         EXPECT_EQ (processor.getParameterValue (ParameterIds::tight), 6.0f);
     }
 }
@@ -385,4 +391,76 @@ TEST_F (UserPresets, AreListedSortedIgnoringCase)
         ASSERT_TRUE (processor.saveUserPreset (name));
 
     EXPECT_EQ (processor.getUserPresetNames(), (juce::StringArray { "Alpha", "beta", "Gamma" }));
+}
+
+TEST_F (UserPresets, ANameWhosePresetHasGoneReachesNoOtherPreset)
+{
+    // Each gone preset leaves behind one its name might be taken for: the
+    // one its file-name form falls on, or one that differs only in case,
+    // which is another preset where file names tell case apart.
+    struct Case { const char* gone; const char* left; };
+    const Case cases[] {
+        { "Crunch v1.2",   "Crunch v12" },
+        { "Lead (Bright)", "Lead Bright" },
+        { "Rock #1",       "Rock 1" },
+        { "Rock 1",        "rock 1" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.gone);
+        removeAllPresetFiles();
+        writePreset (juce::String (c.left) + ".xml", param ("tight", "5"));
+        writePreset ("Other.xml", param ("tight", "6"));
+        processor.loadFactoryPreset ("Cab Glue");
+        const auto files = readFolderContents (presets);
+        const auto before = ProcessorSnapshot::of (processor);
+
+        EXPECT_FALSE (processor.loadUserPreset (c.gone));
+        EXPECT_FALSE (processor.deleteUserPreset (c.gone));
+        EXPECT_FALSE (processor.renameUserPreset (c.gone, "Moved"));
+        EXPECT_FALSE (processor.renameUserPresetOver (c.gone, "Other", "Other"));
+
+        EXPECT_EQ (readFolderContents (presets), files);
+        EXPECT_EQ (ProcessorSnapshot::of (processor), before);
+    }
+}
+
+TEST_F (UserPresets, RenamingOntoAPresetReplacesItInOneStepAndTheCurrentPresetFollows)
+{
+    struct Case
+    {
+        const char* what;
+        const char* current;
+        const char* expectedCurrent;
+        bool expectedUser;
+    };
+
+    const Case cases[] {
+        { "the renamed preset is current",  "A",       "b",          true },
+        { "the replaced preset is current", "B",       "Presets",    false },
+        // Saved as typed, "B!" lives in "B.xml".
+        { "the replaced preset is current under its typed name", "B!", "Presets", false },
+        { "another preset is current",      "Other",   "Other",      true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        removeAllPresetFiles();
+        writePreset ("A.xml", param ("tight", "1"));
+        writePreset ("B.xml", param ("tight", "2"));
+        writePreset ("Other.xml", param ("tight", "3"));
+        const auto a = presets.getChildFile ("A.xml").loadFileAsString();
+        const auto other = presets.getChildFile ("Other.xml").loadFileAsString();
+        processor.setCurrentPresetInfo (c.current, true, true);
+
+        ASSERT_TRUE (processor.renameUserPresetOver ("A", "b", "B"));
+
+        EXPECT_EQ (fileNames(), (juce::StringArray { "Other.xml", "b.xml" }));
+        EXPECT_EQ (presets.getChildFile ("b.xml").loadFileAsString(), a);
+        EXPECT_EQ (presets.getChildFile ("Other.xml").loadFileAsString(), other);
+        EXPECT_EQ (processor.getCurrentPresetName(), c.expectedCurrent);
+        EXPECT_EQ (processor.isCurrentPresetUser(), c.expectedUser);
+    }
 }

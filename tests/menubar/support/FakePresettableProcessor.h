@@ -29,6 +29,12 @@ struct FakePresettableProcessor : PresettableProcessor
         return record ("rename " + oldName + " to " + newName);
     }
 
+    bool renameUserPresetOver (const juce::String& oldName, const juce::String& newName,
+                               const juce::String& replacedName) override
+    {
+        return record ("rename " + oldName + " to " + newName + " over " + replacedName);
+    }
+
     juce::String getCurrentPresetName() override         { return currentName; }
     juce::String getCurrentPresetDisplayName() override  { return currentName + (modified ? " *" : ""); }
     bool isCurrentPresetUser() override                  { return currentIsUser; }

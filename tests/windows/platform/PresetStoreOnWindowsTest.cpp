@@ -1,6 +1,8 @@
 #include "platform/MoveFileWithoutReplacing.h"
 #include "platform/RoamingAppDataFolder.h"
 #include "presets/PresetManager.h"
+#include "tests/support/FolderContents.h"
+#include "tests/windows/platform/FileHeldOpen.h"
 
 #include <gtest/gtest.h>
 
@@ -117,4 +119,27 @@ TEST_F (PresetStoreOnWindows, TheNoReplaceMoveRefusesAnyTakenNameAndLeavesBothIn
     EXPECT_TRUE (moveFileWithoutReplacing (source, taken));
     EXPECT_FALSE (source.exists());
     EXPECT_EQ (taken.loadFileAsString(), "source");
+}
+
+TEST_F (PresetStoreOnWindows, ARenameOntoAPresetReplacesItsFileInOneStepAndNamesIgnoreCase)
+{
+    ASSERT_TRUE (store.savePresetFile ("abc", treeWithTight ("1")));
+    ASSERT_TRUE (store.savePresetFile ("def", treeWithTight ("2")));
+
+    // Here a name in another case names the same file.
+    EXPECT_EQ (store.findNamedPresetFile ("ABC"), store.getPresetsFolder().getChildFile ("abc.xml"));
+    EXPECT_FALSE (store.renamePresetFileOver ("abc", "def", "DEF")) << "not the preset asked about";
+
+    {
+        // Refused by the file system: every file stays as it was.
+        const FileHeldOpen inUse (store.getPresetsFolder().getChildFile ("def.xml"));
+        ASSERT_TRUE (inUse.isOpen());
+        const auto before = readFolderContents (store.getPresetsFolder());
+        EXPECT_FALSE (store.renamePresetFileOver ("abc", "def", "def"));
+        EXPECT_EQ (readFolderContents (store.getPresetsFolder()), before);
+    }
+
+    ASSERT_TRUE (store.renamePresetFileOver ("ABC", "def", "def"));
+    EXPECT_EQ (store.getUserPresetNames(), juce::StringArray ({ "def" }));
+    EXPECT_EQ (tightIn ("def"), "1");
 }

@@ -1,6 +1,7 @@
 #include "menubar/UserPreferences.h"
 #include "presets/PresetManager.h"
 #include "tests/support/FolderContents.h"
+#include "tests/windows/platform/FileHeldOpen.h"
 
 #include <gtest/gtest.h>
 
@@ -64,33 +65,6 @@ namespace
 
     // The same saves, each over a file that exists.
     struct SaveOverAFileInUse : SavedFileOnWindows {};
-
-    // Open as another program may hold it: readable and writable by others,
-    // but not to be deleted or replaced while open.
-    class FileHeldOpen
-    {
-    public:
-        explicit FileHeldOpen (const juce::File& file)
-            : handle (CreateFileW (file.getFullPathName().toWideCharPointer(), GENERIC_READ,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr))
-        {
-        }
-
-        ~FileHeldOpen()
-        {
-            if (isOpen())
-                CloseHandle (handle);
-        }
-
-        bool isOpen() const { return handle != INVALID_HANDLE_VALUE; }
-
-        FileHeldOpen (const FileHeldOpen&) = delete;
-        FileHeldOpen& operator= (const FileHeldOpen&) = delete;
-
-    private:
-        HANDLE handle;
-    };
 
     const Save newPreset {
         "ANewPreset", "Presets/Bass.xml",
