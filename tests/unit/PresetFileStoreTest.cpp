@@ -1,5 +1,6 @@
 #include "presets/PresetManager.h"
 #include "tests/support/FolderContents.h"
+#include "tests/support/PresetsWithTight.h"
 #include "tests/support/ScopedConfigFolder.h"
 #include "tests/support/ScopedFileSizeLimit.h"
 #include "tests/support/StringArrayPrinter.h"
@@ -20,13 +21,6 @@ namespace
             const auto file = presets.getChildFile (fileName);
             EXPECT_TRUE (file.replaceWithText (text, false, false, nullptr));
             return file;
-        }
-
-        static juce::ValueTree treeWithTight (const juce::String& value)
-        {
-            juce::ValueTree tree ("PARAMETERS");
-            tree.appendChild (juce::ValueTree ("PARAM", { { "id", "tight" }, { "value", value } }), nullptr);
-            return tree;
         }
 
         juce::StringArray fileNames() const
@@ -57,7 +51,7 @@ TEST_F (PresetFileStore, AFileInThePlaceOfThePresetsFolderIsLeftAloneAndSavingFa
     PresetManager other;
 
     EXPECT_TRUE (other.getUserPresetNames().isEmpty());
-    EXPECT_FALSE (other.savePresetFile ("Lead", treeWithTight ("1")));
+    EXPECT_FALSE (other.savePresetFile ("Lead", presetTreeWithTight ("1")));
     EXPECT_EQ (presets.loadFileAsString(), "not a folder");
 }
 
@@ -176,8 +170,8 @@ TEST_F (PresetFileStore, WritesTheFrameworksDefaultXmlTextByteForByte)
 
 TEST_F (PresetFileStore, SavingOverAnExistingPresetReplacesItsFile)
 {
-    ASSERT_TRUE (store.savePresetFile ("Lead", treeWithTight ("1")));
-    ASSERT_TRUE (store.savePresetFile ("Lead", treeWithTight ("2")));
+    ASSERT_TRUE (store.savePresetFile ("Lead", presetTreeWithTight ("1")));
+    ASSERT_TRUE (store.savePresetFile ("Lead", presetTreeWithTight ("2")));
 
     juce::ValueTree loaded;
     ASSERT_TRUE (store.loadPresetFile ("Lead", loaded));
@@ -187,7 +181,7 @@ TEST_F (PresetFileStore, SavingOverAnExistingPresetReplacesItsFile)
 
 TEST_F (PresetFileStore, AFailedSaveLeavesTheOldFileIntactAndNoTemporaryFileBehind)
 {
-    ASSERT_TRUE (store.savePresetFile ("Lead", treeWithTight ("1")));
+    ASSERT_TRUE (store.savePresetFile ("Lead", presetTreeWithTight ("1")));
     const auto before = presets.getChildFile ("Lead.xml").loadFileAsString();
 
     juce::ValueTree bigger ("PARAMETERS");
@@ -209,7 +203,7 @@ TEST_F (PresetFileStore, SavingOntoAFolderOfThePresetsNameFailsAndKeepsTheFolder
     const auto folder = presets.getChildFile ("Lead.xml");
     ASSERT_TRUE (folder.getChildFile ("keep.txt").create());
 
-    EXPECT_FALSE (store.savePresetFile ("Lead", treeWithTight ("1")));
+    EXPECT_FALSE (store.savePresetFile ("Lead", presetTreeWithTight ("1")));
     EXPECT_TRUE (folder.getChildFile ("keep.txt").existsAsFile());
     EXPECT_EQ (fileNames(), juce::StringArray { "Lead.xml" });
 }

@@ -2,6 +2,7 @@
 #include "presets/PresetManager.h"
 #include "tests/support/FolderContents.h"
 #include "tests/support/InterceptedRenames.h"
+#include "tests/support/PresetsWithTight.h"
 #include "tests/support/ScopedConfigFolder.h"
 
 #include <gtest/gtest.h>
@@ -36,22 +37,9 @@ namespace
 
         SavedFile()
         {
-            EXPECT_TRUE (store.savePresetFile ("Lead", treeWithTight ("1")));
-            EXPECT_TRUE (store.savePresetFile ("Pad", treeWithTight ("2")));
+            EXPECT_TRUE (store.savePresetFile ("Lead", presetTreeWithTight ("1")));
+            EXPECT_TRUE (store.savePresetFile ("Pad", presetTreeWithTight ("2")));
             EXPECT_TRUE (preferences.saveGraphicsMode ("high"));
-        }
-
-        static juce::ValueTree treeWithTight (const juce::String& value)
-        {
-            juce::ValueTree tree ("PARAMETERS");
-            tree.appendChild (juce::ValueTree ("PARAM", { { "id", "tight" }, { "value", value } }), nullptr);
-            return tree;
-        }
-
-        juce::String tightIn (const juce::String& name) const
-        {
-            juce::ValueTree loaded;
-            return store.loadPresetFile (name, loaded) ? loaded.getChild (0)["value"].toString() : juce::String();
         }
 
         // The one rename asked for was the save's last step: a hidden
@@ -69,11 +57,11 @@ namespace
 
     const Save saves[] {
         { "ANewPreset", "Presets/Bass.xml",
-          [] (SavedFile& f) { return f.store.savePresetFile ("Bass", SavedFile::treeWithTight ("7")); },
-          [] (SavedFile& f) { return f.tightIn ("Bass") == "7"; } },
+          [] (SavedFile& f) { return f.store.savePresetFile ("Bass", presetTreeWithTight ("7")); },
+          [] (SavedFile& f) { return tightLoadedFrom (f.store, "Bass") == "7"; } },
         { "OverAPreset", "Presets/Lead.xml",
-          [] (SavedFile& f) { return f.store.savePresetFile ("Lead", SavedFile::treeWithTight ("7")); },
-          [] (SavedFile& f) { return f.tightIn ("Lead") == "7"; } },
+          [] (SavedFile& f) { return f.store.savePresetFile ("Lead", presetTreeWithTight ("7")); },
+          [] (SavedFile& f) { return tightLoadedFrom (f.store, "Lead") == "7"; } },
         { "TheSettingsFile", "preferences.xml",
           [] (SavedFile& f) { return f.preferences.saveGraphicsMode ("low"); },
           [] (SavedFile& f) { return f.preferences.loadGraphicsMode ("auto") == "low"; } },

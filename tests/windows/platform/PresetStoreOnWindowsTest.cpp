@@ -2,6 +2,7 @@
 #include "platform/RoamingAppDataFolder.h"
 #include "presets/PresetManager.h"
 #include "tests/support/FolderContents.h"
+#include "tests/support/PresetsWithTight.h"
 #include "tests/windows/platform/FileHeldOpen.h"
 
 #include <gtest/gtest.h>
@@ -26,19 +27,6 @@ namespace
         PresetStoreOnWindows()  { store.getPresetsFolder().deleteRecursively(); store.createFolders(); }
         ~PresetStoreOnWindows() override { store.getPresetsFolder().deleteRecursively(); }
 
-        static juce::ValueTree treeWithTight (const juce::String& value)
-        {
-            juce::ValueTree tree ("PARAMETERS");
-            tree.appendChild (juce::ValueTree ("PARAM", { { "id", "tight" }, { "value", value } }), nullptr);
-            return tree;
-        }
-
-        juce::String tightIn (const juce::String& name) const
-        {
-            juce::ValueTree loaded;
-            return store.loadPresetFile (name, loaded) ? loaded.getChild (0)["value"].toString() : juce::String();
-        }
-
         PresetManager store;
     };
 }
@@ -55,12 +43,12 @@ TEST (RoamingAppDataFolderOnWindows, IsTheShellsRoamingApplicationDataFolder)
 
 TEST_F (PresetStoreOnWindows, SavesListsRenamesAndDeletesPresetFiles)
 {
-    ASSERT_TRUE (store.savePresetFile ("Lead", treeWithTight ("4")));
+    ASSERT_TRUE (store.savePresetFile ("Lead", presetTreeWithTight ("4")));
     EXPECT_TRUE (store.getPresetsFolder().getChildFile ("Lead.xml").existsAsFile());
 
     ASSERT_TRUE (store.renamePresetFile ("Lead", "Solo"));
     EXPECT_EQ (store.getUserPresetNames(), juce::StringArray ({ "Solo" }));
-    EXPECT_EQ (tightIn ("Solo"), "4");
+    EXPECT_EQ (tightLoadedFrom (store, "Solo"), "4");
 
     EXPECT_TRUE (store.deletePresetFile ("Solo"));
     EXPECT_TRUE (store.getUserPresetNames().isEmpty());
@@ -68,16 +56,16 @@ TEST_F (PresetStoreOnWindows, SavesListsRenamesAndDeletesPresetFiles)
 
 TEST_F (PresetStoreOnWindows, RenameNeverReplacesAPresetNorChangesOnlyTheLetterCase)
 {
-    ASSERT_TRUE (store.savePresetFile ("abc", treeWithTight ("1")));
-    ASSERT_TRUE (store.savePresetFile ("def", treeWithTight ("2")));
+    ASSERT_TRUE (store.savePresetFile ("abc", presetTreeWithTight ("1")));
+    ASSERT_TRUE (store.savePresetFile ("def", presetTreeWithTight ("2")));
 
     // The file system ignores letter case, so ABC.xml is abc.xml.
     EXPECT_FALSE (store.renamePresetFile ("abc", "def"));
     EXPECT_FALSE (store.renamePresetFile ("abc", "ABC"));
 
     EXPECT_EQ (store.getUserPresetNames(), juce::StringArray ({ "abc", "def" }));
-    EXPECT_EQ (tightIn ("abc"), "1");
-    EXPECT_EQ (tightIn ("def"), "2");
+    EXPECT_EQ (tightLoadedFrom (store, "abc"), "1");
+    EXPECT_EQ (tightLoadedFrom (store, "def"), "2");
 }
 
 TEST_F (PresetStoreOnWindows, TheNoReplaceMoveRefusesAnyTakenNameAndLeavesBothInPlace)
@@ -123,8 +111,8 @@ TEST_F (PresetStoreOnWindows, TheNoReplaceMoveRefusesAnyTakenNameAndLeavesBothIn
 
 TEST_F (PresetStoreOnWindows, ARenameOntoAPresetReplacesItsFileInOneStepAndNamesIgnoreCase)
 {
-    ASSERT_TRUE (store.savePresetFile ("abc", treeWithTight ("1")));
-    ASSERT_TRUE (store.savePresetFile ("def", treeWithTight ("2")));
+    ASSERT_TRUE (store.savePresetFile ("abc", presetTreeWithTight ("1")));
+    ASSERT_TRUE (store.savePresetFile ("def", presetTreeWithTight ("2")));
 
     // Here a name in another case names the same file.
     EXPECT_EQ (store.findNamedPresetFile ("ABC"), store.getPresetsFolder().getChildFile ("abc.xml"));
@@ -141,5 +129,5 @@ TEST_F (PresetStoreOnWindows, ARenameOntoAPresetReplacesItsFileInOneStepAndNames
 
     ASSERT_TRUE (store.renamePresetFileOver ("ABC", "def", "def"));
     EXPECT_EQ (store.getUserPresetNames(), juce::StringArray ({ "def" }));
-    EXPECT_EQ (tightIn ("def"), "1");
+    EXPECT_EQ (tightLoadedFrom (store, "def"), "1");
 }

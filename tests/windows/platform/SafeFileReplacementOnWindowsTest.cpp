@@ -1,6 +1,7 @@
 #include "menubar/UserPreferences.h"
 #include "presets/PresetManager.h"
 #include "tests/support/FolderContents.h"
+#include "tests/support/PresetsWithTight.h"
 #include "tests/windows/platform/FileHeldOpen.h"
 
 #include <gtest/gtest.h>
@@ -42,25 +43,13 @@ namespace
         SavedFileOnWindows()
         {
             EXPECT_TRUE (emptied);
-            EXPECT_TRUE (store.savePresetFile ("Lead", treeWithTight ("1")));
-            EXPECT_TRUE (store.savePresetFile ("Pad", treeWithTight ("2")));
+            EXPECT_TRUE (store.savePresetFile ("Lead", presetTreeWithTight ("1")));
+            EXPECT_TRUE (store.savePresetFile ("Pad", presetTreeWithTight ("2")));
             EXPECT_TRUE (preferences.saveGraphicsMode ("high"));
         }
 
         ~SavedFileOnWindows() override { dataFolder.deleteRecursively(); }
 
-        static juce::ValueTree treeWithTight (const juce::String& value)
-        {
-            juce::ValueTree tree ("PARAMETERS");
-            tree.appendChild (juce::ValueTree ("PARAM", { { "id", "tight" }, { "value", value } }), nullptr);
-            return tree;
-        }
-
-        juce::String tightIn (const juce::String& name) const
-        {
-            juce::ValueTree loaded;
-            return store.loadPresetFile (name, loaded) ? loaded.getChild (0)["value"].toString() : juce::String();
-        }
     };
 
     // The same saves, each over a file that exists.
@@ -68,14 +57,14 @@ namespace
 
     const Save newPreset {
         "ANewPreset", "Presets/Bass.xml",
-        [] (SavedFileOnWindows& f) { return f.store.savePresetFile ("Bass", SavedFileOnWindows::treeWithTight ("7")); },
-        [] (SavedFileOnWindows& f) { return f.tightIn ("Bass") == "7"; }
+        [] (SavedFileOnWindows& f) { return f.store.savePresetFile ("Bass", presetTreeWithTight ("7")); },
+        [] (SavedFileOnWindows& f) { return tightLoadedFrom (f.store, "Bass") == "7"; }
     };
 
     const Save overAPreset {
         "OverAPreset", "Presets/Lead.xml",
-        [] (SavedFileOnWindows& f) { return f.store.savePresetFile ("Lead", SavedFileOnWindows::treeWithTight ("7")); },
-        [] (SavedFileOnWindows& f) { return f.tightIn ("Lead") == "7"; }
+        [] (SavedFileOnWindows& f) { return f.store.savePresetFile ("Lead", presetTreeWithTight ("7")); },
+        [] (SavedFileOnWindows& f) { return tightLoadedFrom (f.store, "Lead") == "7"; }
     };
 
     const Save settingsFile {
