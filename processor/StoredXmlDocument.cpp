@@ -43,6 +43,21 @@ namespace
         return rest.contains ("<?");
     }
 
+    // With document types refused, every entity but the five predefined and
+    // the character references is one the parser does not know, and it
+    // stands for its own name. In text, a name that starts with '<' is
+    // parsed again as markup, from a copy of just that name. None of the
+    // checks made here hold for the copy: it need not end with '>', so a
+    // character reference cut short at its end ("&<a>&#x;") sends the parser
+    // one character past it. The name starts with '<' only where '<' follows
+    // the '&' at once, which well-formed XML allows inside a comment or a
+    // CDATA section alone; the plug-in writes neither, and escapes every '&'
+    // and '<' it writes elsewhere.
+    bool holdsMarkupInsideAnEntity (const juce::String& text)
+    {
+        return text.contains ("&<");
+    }
+
     // Checked on the value tree the document becomes, whose properties can be
     // visited by index in constant time; the nesting is already bounded.
     // Counts every property against the allowance on the way.
@@ -73,6 +88,9 @@ std::unique_ptr<juce::XmlElement> parseStoredXmlDocument (const juce::String& te
     if (std::strlen (text.toRawUTF8()) != text.getNumBytesAsUTF8())
         return nullptr;
 
+    // This also keeps the parser inside the text where it reads a hexadecimal
+    // character reference: it steps over whatever character ends the digits
+    // without looking, and here that is never the end of the text.
     if (! text.trimEnd().endsWithChar ('>'))
         return nullptr;
 
@@ -86,6 +104,9 @@ std::unique_ptr<juce::XmlElement> parseStoredXmlDocument (const juce::String& te
     // end: "<!ENTITY e "x&e;">" overflows the stack. Stored state declares
     // no document type.
     if (text.containsIgnoreCase ("<!DOCTYPE"))
+        return nullptr;
+
+    if (holdsMarkupInsideAnEntity (text))
         return nullptr;
 
     auto root = juce::parseXML (text);

@@ -27,6 +27,11 @@
 // - A document type declaration. The parser expands the entities declared
 //   in one by recursion without end, so an entity that names itself
 //   overflows the stack.
+// - Markup inside an entity ("&<a>...;"). The parser takes an entity it does
+//   not know for its name and parses a name that starts with '<' as markup,
+//   from a copy that none of these checks cover; a character reference cut
+//   short at the copy's end makes it read past the copy. The plug-in never
+//   writes an '&' followed by '<'.
 // - An attribute given twice on one element, which XML forbids but the
 //   parser keeps. A value tree made from it keeps both: readers take the
 //   first, while writing the tree out keeps the last, so every later save

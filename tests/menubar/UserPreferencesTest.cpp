@@ -63,6 +63,7 @@ TEST_F (UserPreferencesStore, LoadingGivesTheStoredModeCleanedOrTheCleanedDefaul
         { "cut short",                     R"(<Preferences graphicsMode="high")",                  "low",    "low" },
         { "an entity that names itself",   R"(<!DOCTYPE p [<!ENTITY e "&e;">]><Preferences graphicsMode="&e;"/>)",
                                                                                                    "low",    "low" },
+        { "markup inside an entity",       R"(<Preferences graphicsMode="low">&<A>&#x;>)",         "high",   "high" },
     };
 
     const UserPreferences preferences;

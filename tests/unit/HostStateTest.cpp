@@ -1,3 +1,4 @@
+#include "tests/support/MarkupInsideAnEntity.h"
 #include "tests/support/ParameterChangeProbe.h"
 #include "tests/support/ProcessorSnapshot.h"
 #include "tests/support/ScopedConfigFolder.h"
@@ -246,6 +247,9 @@ TEST_F (HostState, AChunkThatCannotBeReadChangesNothing)
         { "text holding an overlong character", overlongCharacter },
         { "a processing instruction inside the root", chunkOf ("<PARAMETERS><?x?>text</PARAMETERS>") },
         { "an entity that names itself", chunkOf ("<!DOCTYPE PARAMETERS [<!ENTITY e \"x&e;\">]><PARAMETERS note=\"&e;\"/>") },
+        { "markup inside an entity", chunkOf ("<PARAMETERS><PARAM id=\"mix\" value=\"1\"/>&<PARAM id=\"output\" value=\"5\"/>;</PARAMETERS>") },
+        { "markup inside an entity, minimised", MarkupInsideAnEntity::bytesOf (MarkupInsideAnEntity::stateChunkMinimised) },
+        { "markup inside an entity, as found", MarkupInsideAnEntity::bytesOf (MarkupInsideAnEntity::stateChunkAsFound) },
         { "an attribute given twice", chunkOf ("<PARAMETERS><PARAM id=\"mix\" value=\"1\" value=\"2\"/></PARAMETERS>") },
         { "nested deeper than any stack", chunkOf ("<PARAMETERS>" + nested (200000) + "</PARAMETERS>") },
         { "more attributes than a state has", chunkOf ("<PARAMETERS" + manyAttributes + "><PARAM id=\"mix\" value=\"1\"/></PARAMETERS>") },

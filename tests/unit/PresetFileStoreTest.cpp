@@ -1,5 +1,6 @@
 #include "presets/PresetManager.h"
 #include "tests/support/FolderContents.h"
+#include "tests/support/MarkupInsideAnEntity.h"
 #include "tests/support/PresetsWithTight.h"
 #include "tests/support/ScopedConfigFolder.h"
 #include "tests/support/ScopedFileSizeLimit.h"
@@ -247,6 +248,10 @@ TEST_F (PresetFileStore, LoadsAnyWellFormedDocumentAndRefusesEverythingElse)
         { "unclosed root",        text ("<PARAMETERS><PARAM id=\"tight\" value=\"1\"/>"),             false },
         { "instruction in the root", text ("<?xml version=\"1.0\"?><PARAMETERS><?x?>text</PARAMETERS>"), false },
         { "self-naming entity",   text ("<!DOCTYPE PARAMETERS [<!ENTITY e \"x&e;\">]><PARAMETERS note=\"&e;\"/>"), false },
+        { "markup inside an entity", text ("<PARAMETERS>&<PARAM id=\"tight\" value=\"1\"/>;</PARAMETERS>"), false },
+        { "markup inside an entity, minimised", MarkupInsideAnEntity::bytesOf (MarkupInsideAnEntity::presetFileMinimised), false },
+        { "markup inside an entity, as found", MarkupInsideAnEntity::bytesOf (MarkupInsideAnEntity::presetFileAsFound), false },
+        { "entities read as text", text ("<PARAMETERS note=\"&lt;&amp;&#60;&#x3C;&other;\">&lt;PARAM/&gt;&#60;b&unknown;</PARAMETERS>"), true },
         { "attribute given twice", text ("<PARAMETERS><PARAM id=\"tight\" value=\"1\" value=\"2\"/></PARAMETERS>"), false },
         { "declaration only",     text ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),                false },
         { "plain text",           text ("Rock Stack, tight 3"),                                       false },
