@@ -1,3 +1,4 @@
+#include "processor/BandRingingBound.h"
 #include "processor/ChannelToneStage.h"
 #include "processor/TailLength.h"
 #include "processor/ToneBandDesigns.h"
@@ -9,17 +10,22 @@
 #include <vector>
 
 // The tail allows for the band filters' ringing after the largest input from
-// a few figures about the filters and the tone stage. These hold them to the
-// filters as designed and the stage's maths, so that a change to either
-// that would ring longer cannot leave the tail short unseen: no input played
-// through the chain comes close enough to the bound to show a small error
-// in one of them.
+// a bound on each filter's ringing, worked out from its design at the rate,
+// and a few figures about the tone stage. These hold the bound to the
+// filters' responses as they run and the figures to the stage's maths, so
+// that an error in either cannot leave the tail short unseen: no input
+// played through the chain comes close enough to the bound to show a small
+// one.
 
 namespace
 {
-    // The rates hosts run at, up to the highest.
-    constexpr double hostRates[] { 8000.0,  11025.0,  16000.0,  22050.0,  32000.0,  44100.0,  48000.0,  88200.0,
-                                   96000.0, 176400.0, 192000.0, 352800.0, 384000.0, 705600.0, 768000.0 };
+    // The rates hosts run at, up to the highest; 4 kHz, where the top three
+    // bands are held at 0.45 of the rate; and the rates just above twice a
+    // band's frequency (2300, 3300 and 5200 Hz), at which that band is
+    // designed just under half the rate and rings slowest.
+    constexpr double ratesTried[] { 4000.0,   4601.0,   6601.0,   8000.0,   10401.0,  11025.0,  16000.0,  22050.0,
+                                    32000.0,  44100.0,  48000.0,  88200.0,  96000.0,  176400.0, 192000.0, 352800.0,
+                                    384000.0, 705600.0, 768000.0 };
 
     // A designed filter's impulse response, as the chain's filters compute it.
     std::vector<double> impulseResponse (const ToneBandDesigns::Coefficients& design, int length)
@@ -40,42 +46,94 @@ namespace
 
         return response;
     }
+
+    // The response's magnitude summed from each sample to its end.
+    std::vector<double> magnitudeSummedFrom (const std::vector<double>& response)
+    {
+        std::vector<double> sums (response.size() + 1, 0.0);
+
+        for (auto k = response.size(); k-- > 0;)
+            sums[k] = sums[k + 1] + std::abs (response[k]);
+
+        return sums;
+    }
+
+    double largestMagnitude (std::vector<double>::const_iterator begin, std::vector<double>::const_iterator end)
+    {
+        double largest = 0.0;
+        std::for_each (begin, end, [&largest] (double sample) { largest = std::max (largest, std::abs (sample)); });
+        return largest;
+    }
 }
 
 // Once an input up to some level has stopped, a filter's output n samples
-// later is at most that level times its response's magnitude summed from n.
-TEST (BandRingingAllowance, EveryBandsRingingStaysWithinTheAllowanceAtEveryHostRate)
+// later is at most that level times its response's magnitude summed from n,
+// and an input whose signs follow the response gets that close. The bound
+// must never fall below the sum, nor stand more than eight times above it,
+// so that the tail does not overstate by much.
+TEST (BandRingingAllowance, EveryBandsBoundHoldsItsRingingAtEveryRateWithoutOverstatingIt)
 {
-    const auto nepersPerSecond = TailLength::bandRingingDecibelsPerSecond * std::log (10.0) / 20.0;
+    constexpr auto roundingRoom = 1.0 + 1.0e-9;
+    constexpr auto largestOverstatement = 8.0;
 
-    for (const auto rate : hostRates)
+    for (const auto rate : ratesTried)
     {
         const auto designs = ToneBandDesigns::designFor (rate);
-        // Long past where the allowance is checked, so that what the sum
-        // leaves out is far below it.
-        const auto length = static_cast<int> (0.3 * rate);
-        const auto checkedLength = static_cast<int> (0.15 * rate);
+        const auto bounds = BandRingingBound::ofBandsAt (rate);
 
         for (size_t band = 0; band < designs.size(); ++band)
         {
-            const auto response = impulseResponse (*designs[band], length);
-            std::vector<double> sumFrom (response.size() + 1, 0.0);
+            const auto& bound = bounds[band];
+            ASSERT_TRUE (bound.diesOut()) << "band " << band << " at " << rate << " Hz";
 
-            for (auto k = response.size(); k-- > 0;)
-                sumFrom[k] = sumFrom[k + 1] + std::abs (response[k]);
+            // Checked over 110 of the bound's time constants, as far as the
+            // tail follows it (it falls by some 950 dB), and summed over
+            // twice that, so that what the sum leaves out is far below the
+            // bound where it is checked.
+            const auto timeConstant = -1.0 / std::log (bound.decayPerSample);
+            const auto checkedLength = static_cast<int> (110.0 * timeConstant);
+            const auto sums = magnitudeSummedFrom (impulseResponse (*designs[band], 2 * checkedLength));
 
             for (int n = 1; n < checkedLength; ++n)
             {
-                const auto allowed = TailLength::bandRingingPerInput * std::exp (-nepersPerSecond * (n - 1) / rate);
+                const auto sum = sums[static_cast<size_t> (n)];
+                const auto allowed = bound.after (n);
 
-                if (sumFrom[static_cast<size_t> (n)] > allowed)
+                if (sum > allowed * roundingRoom || allowed > largestOverstatement * sum)
                 {
-                    ADD_FAILURE() << "band " << band << " at " << rate << " Hz rings " << sumFrom[static_cast<size_t> (n)]
-                                  << " times its input " << n << " samples after the stop, over " << allowed;
+                    ADD_FAILURE() << "band " << band << " at " << rate << " Hz rings " << sum << " times its input "
+                                  << n << " samples after the stop, against a bound of " << allowed;
                     break;
                 }
             }
         }
+    }
+}
+
+// At some rates within 1.5 Hz above twice a band's frequency, the band's
+// design in floats puts a pole on or outside the unit circle, so that its
+// response never dies out: no bound may be given for it.
+TEST (BandRingingAllowance, NoBoundIsGivenForABandWhoseResponseNeverDiesOut)
+{
+    for (const auto rate : { 6600.1, 10400.1 })
+    {
+        const auto designs = ToneBandDesigns::designFor (rate);
+        const auto bounds = BandRingingBound::ofBandsAt (rate);
+        int bandsThatRingOn = 0;
+
+        for (size_t band = 0; band < designs.size(); ++band)
+        {
+            // A minute's response: one that has not fallen by its end rings on.
+            constexpr int stretch = 1000;
+            const auto response = impulseResponse (*designs[band], static_cast<int> (60.0 * rate));
+            const auto ringsOn = largestMagnitude (response.end() - stretch, response.end())
+                              >= largestMagnitude (response.begin() + 1, response.begin() + 1 + stretch);
+
+            bandsThatRingOn += ringsOn ? 1 : 0;
+            EXPECT_EQ (bounds[band].diesOut(), ! ringsOn) << "band " << band << " at " << rate << " Hz";
+        }
+
+        EXPECT_GT (bandsThatRingOn, 0) << rate << " Hz";
     }
 }
 
