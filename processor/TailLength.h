@@ -1,8 +1,13 @@
 #pragma once
 
+#include "processor/BandRingingBound.h"
 #include "processor/FiniteSamples.h"
 
+#include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
+#include <limits>
 
 // How long the output rings on once the input has stopped, until it stays
 // below -90 dBFS: the tail the plug-in reports, so that a host that stops
@@ -14,15 +19,18 @@
 //
 // It has two shares. The band filters ring on after the input stops, and
 // after the largest input their ringing holds the tone stage at its ceiling
-// for about a tenth of a second: the reverb's ring-out is counted from when
-// that ringing can no longer be heard through it, 0.132 s after the stop
-// whatever the rate. The room reverb then rings longest by far. It keeps
-// juce::Reverb's 44.1 kHz tuning at every host rate, so it rings for a fixed
-// number of samples, about 136,600, not a fixed time. At 44.1 kHz the tail is
-// about 142,400 samples, 3.2 s. The input that lines the reverb's response up
-// at one instant rings about three quarters as long, real signals less: the
-// bound takes every comb at its peak at once and the all-passes at their
-// worst.
+// for a while: the reverb's ring-out is counted from when that ringing can
+// no longer be heard through it. How long that takes follows from each
+// filter as designed at the rate (BandRingingBound): 0.131 s at every rate
+// hosts run at, where the 180 Hz low-pass rings longest, but tens of seconds
+// just above twice a band's frequency (4.6, 6.6 and 10.4 kHz), where that
+// band is designed just under half the rate. The room reverb then rings
+// longest by far. It keeps juce::Reverb's 44.1 kHz tuning at every host
+// rate, so it rings for a fixed number of samples, about 136,600, not a
+// fixed time. At 44.1 kHz the tail is about 142,400 samples, 3.2 s. The
+// input that lines the reverb's response up at one instant rings about
+// three quarters as long, real signals less: the bound takes every comb at
+// its peak at once and the all-passes at their worst.
 namespace TailLength
 {
     inline constexpr double quietestGain = 3.1622776601683795e-5;   // -90 dBFS
@@ -54,16 +62,6 @@ namespace TailLength
 
     // Anything louder reads as silence: +700 dBFS.
     inline constexpr double largestInput = FiniteSamples::largestCarried;
-
-    // Once any input up to a level has stopped, each band filter's ringing
-    // stays below twice that level (its impulse response's magnitude summed
-    // from then on) and falls by at least 6,900 dB a second. The slowest is
-    // the 180 Hz low-pass, whose poles decay by 2 pi 180 / sqrt 2 nepers
-    // (6,946 dB) a second, at 8 kHz and every rate from 10.8 kHz up; only a
-    // high band designed just under half the rate, at rates no host runs at,
-    // rings slower.
-    inline constexpr double bandRingingPerInput = 2.0;
-    inline constexpr double bandRingingDecibelsPerSecond = 6900.0;
 
     // How much of the bands' ringing the tone stage takes in at most, each
     // band's largest weight summed: the low band at Tight +12 (0.62 of it,
@@ -126,26 +124,60 @@ namespace TailLength
         return passesToQuiet * longestCombDelay;
     }
 
-    // The band filters' share of the tail, in seconds at any host rate. Until
-    // it is over, their ringing counts as input at the tone stage's ceiling,
-    // which the reverb's share allows for; after it, what is left of the
-    // ringing adds at most its share of -90 dBFS through the reverb's wet and
-    // dry paths together.
-    inline double bandFiltersRingOutSeconds()
+    // The band filters' share of the tail, in samples at the rate their
+    // bounds were designed for. Until it is over, their ringing counts as
+    // input at the tone stage's ceiling, which the reverb's share allows
+    // for; after it, what is left of the ringing adds at most its share of
+    // -90 dBFS through the reverb's wet and dry paths together. Endless when
+    // a band's design does not die out.
+    inline double bandFiltersRingOutSamples (const std::array<BandRingingBound, ToneBandDesigns::numBands>& bands)
     {
         const auto reverbGain = wetPathGain() + loudestOutputGain * widestWidthGain * largestReverbDryGain;
         const auto inaudibleRinging = ringingShareOfQuietest * quietestGain / reverbGain;
 
-        // What the tone stage would pass of the ringing at the stop, were it
-        // not held by its ceiling.
-        const auto largestRinging = largestInput * bandRingingPerInput * largestBandWeights * toneStageSteepestSlope;
-        const auto nepersPerSecond = bandRingingDecibelsPerSecond * std::log (10.0) / 20.0;
+        // What the tone stage would pass of a band's ringing per unit of its
+        // bound, were it not held by its ceiling.
+        const auto stagePerBound = largestInput * largestBandWeights * toneStageSteepestSlope;
 
-        return std::log (largestRinging / inaudibleRinging) / nepersPerSecond;
+        double samples = 0.0;
+
+        for (const auto& band : bands)
+        {
+            if (! band.diesOut())
+                return std::numeric_limits<double>::infinity();
+
+            // From the first sample after the stop, as many as the band's
+            // bound takes to fall to the inaudible.
+            const auto toInaudible = std::log (stagePerBound * band.atFirstSample / inaudibleRinging)
+                                   / -std::log (band.decayPerSample);
+            samples = std::max (samples, toInaudible);
+        }
+
+        return samples;
     }
 
+    // The same in seconds, with the band filters designed for the rate as
+    // the chain designs them. Designing allocates: not for the audio thread.
+    inline double bandFiltersRingOutSeconds (double sampleRate)
+    {
+        return bandFiltersRingOutSamples (BandRingingBound::ofBandsAt (sampleRate)) / sampleRate;
+    }
+
+    // The framework's client hands the host the tail in samples through an
+    // int; a tail that does not fit is reported as one that never ends,
+    // which the host is told as the largest count there is.
+    inline constexpr double longestReportableSamples = INT_MAX;
+
+    // The tail at a rate, given the band filters' share at it.
+    inline double secondsAt (double sampleRate, double bandFiltersSeconds)
+    {
+        const auto seconds = reverbRingOutSamples() / sampleRate + bandFiltersSeconds;
+        return seconds * sampleRate < longestReportableSamples ? seconds : std::numeric_limits<double>::infinity();
+    }
+
+    // The same, designing the band filters for the rate: allocates.
     inline double secondsAt (double sampleRate)
     {
-        return reverbRingOutSamples() / sampleRate + bandFiltersRingOutSeconds();
+        return secondsAt (sampleRate, bandFiltersRingOutSeconds (sampleRate));
     }
 }

@@ -2,11 +2,13 @@
 #include "processor/FiniteSamples.h"
 #include "processor/OutputStages.h"
 #include "processor/RoomReverbSettings.h"
+#include "processor/TailLength.h"
 #include "tests/support/PreparedProcessor.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -150,13 +152,18 @@ namespace
         return buffer;
     }
 
-    // The largest input the chain carries, held for a second.
-    juce::AudioBuffer<float> stepAtTheLargestCarriedLevel (double sampleRate)
+    // The largest input the chain carries, held for a second: as a step, or
+    // as a tone at half the rate, its signs alternating.
+    enum class Shape { step, halfRateTone };
+
+    juce::AudioBuffer<float> atTheLargestCarriedLevel (Shape shape, double sampleRate)
     {
         juce::AudioBuffer<float> buffer (2, static_cast<int> (sampleRate));
+
         for (int channel = 0; channel < 2; ++channel)
-            juce::FloatVectorOperations::fill (buffer.getWritePointer (channel), FiniteSamples::largestCarried,
-                                               buffer.getNumSamples());
+            for (int i = 0; i < buffer.getNumSamples(); ++i)
+                buffer.setSample (channel, i, shape == Shape::halfRateTone && i % 2 != 0 ? -FiniteSamples::largestCarried
+                                                                                         : FiniteSamples::largestCarried);
 
         return buffer;
     }
@@ -241,5 +248,53 @@ TEST (ReportedTailAtTheHighestRate, CoversTheRingOutAfterTheLargestInputTheChain
     const auto settings = loudestWidestRoomWith ({ { ParameterIds::tight, 12.0f }, { ParameterIds::body, 12.0f } });
     const auto tail = reportedTailSamples (*makePreparedProcessor (highestHostRate), highestHostRate);
 
-    EXPECT_LT (ringOutSamples (highestHostRate, settings, stepAtTheLargestCarriedLevel (highestHostRate)), tail);
+    EXPECT_LT (ringOutSamples (highestHostRate, settings, atTheLargestCarriedLevel (Shape::step, highestHostRate)), tail);
+}
+
+// Just above twice a band's frequency, the band is designed just under half
+// the rate, where it rings for tens of seconds after the largest input: far
+// longer than the reverb's share. A tone at half the rate rings it hardest,
+// with the settings that weight that band most.
+TEST (ReportedTailJustAboveTwiceABandsFrequency, CoversTheRingOutAfterAHalfRateToneAtTheLargestCarriedLevel)
+{
+    const struct { const char* band; double rate; SettingsList settings; } cases[] {
+        { "5200 Hz high-pass", 10401.0, loudestWidestRoomWith ({ { ParameterIds::fizz, 12.0f }, { ParameterIds::air, -12.0f } }) },
+        { "3300 Hz high-pass", 6601.0, loudestWidestRoomWith ({ { ParameterIds::fizz, 12.0f } }) },
+        { "2300 Hz band-pass", 4601.0, loudestWidestRoomWith ({ { ParameterIds::bite, 12.0f } }) },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (std::string (c.band) + " at " + std::to_string (static_cast<int> (c.rate)) + " Hz");
+        // Finite and within ten minutes, so that the ring-out can be rendered.
+        const auto tailSeconds = makePreparedProcessor (c.rate)->getTailLengthSeconds();
+        ASSERT_LT (tailSeconds, 600.0);
+
+        const auto tail = juce::roundToInt (tailSeconds * c.rate);
+        const auto ringOut = ringOutSamples (c.rate, c.settings, atTheLargestCarriedLevel (Shape::halfRateTone, c.rate));
+        EXPECT_LT (ringOut, tail);
+        // It rings about two thirds of the tail; under half would mean the
+        // tail no longer follows from the band as designed.
+        EXPECT_GT (ringOut, tail / 2);
+    }
+}
+
+// At some rates within 1.5 Hz above twice a band's frequency, the band's
+// design has a pole on or outside the unit circle and rings on without end:
+// the tail is then endless, as hosts can be told.
+TEST (ReportedTailJustAboveTwiceABandsFrequency, IsEndlessWhereABandsDesignNeverDiesOut)
+{
+    for (const auto rate : { 6600.1, 10400.1 })
+        EXPECT_EQ (makePreparedProcessor (rate)->getTailLengthSeconds(), std::numeric_limits<double>::infinity()) << rate << " Hz";
+}
+
+// The framework's client hands the host the tail in samples through an int:
+// a tail that does not fit would reach the host as some other count, so it
+// is told as endless.
+TEST (ReportedTailInSamples, ATailTooLongForTheHostsCountIsToldAsEndless)
+{
+    // 44,000 and 45,000 s at 48 kHz: 2.11 and 2.16 billion samples, either
+    // side of the largest int.
+    EXPECT_LT (TailLength::secondsAt (48000.0, 44000.0), std::numeric_limits<double>::infinity());
+    EXPECT_EQ (TailLength::secondsAt (48000.0, 45000.0), std::numeric_limits<double>::infinity());
 }
