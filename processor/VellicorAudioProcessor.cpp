@@ -47,10 +47,15 @@ void VellicorAudioProcessor::releaseResources()
 
 double VellicorAudioProcessor::getTailLengthSeconds() const
 {
+    static_assert (std::atomic<double>::is_always_lock_free);
+
     // The rate the host has set up, which the framework's VST3 client
     // multiplies this by to give the host samples; before any, the chain's own.
+    // The band filters' share is the one for the rate they were last designed
+    // at: a host that sets up a new rate prepares the chain at it before it
+    // plays, and at the rates hosts run at the share is the same 0.13 s.
     const auto sampleRate = getSampleRate() > 0.0 ? getSampleRate() : currentSampleRate;
-    return TailLength::secondsAt (sampleRate);
+    return TailLength::secondsAt (sampleRate, bandFiltersRingOutSeconds.load());
 }
 
 bool VellicorAudioProcessor::acceptsMidi() const  { return false; }

@@ -96,6 +96,10 @@ public:
 private:
     // Both channels' five band filters, in SIMD lanes, with the stage maths.
     StereoToneStage toneStage;
+    // The band filters' share of the tail, worked out from their designs
+    // whenever they are designed: working it out allocates, and hosts ask for
+    // the tail from any thread.
+    std::atomic<double> bandFiltersRingOutSeconds { 0.0 };
     juce::Reverb reverb;
     juce::Reverb::Parameters reverbParameters;
     double currentSampleRate;

@@ -1,7 +1,9 @@
-#include "processor/TailLength.h"
 #include "tests/e2e/support/HostedPlugin.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 
 using Set = juce::AudioChannelSet;
 
@@ -67,19 +69,34 @@ TEST (PluginAsHostSeesIt, StereoAndMonoLayoutsAreAcceptedAndMixedOnesRefused)
     }
 }
 
+// The tail as the README gives it. At 10,401 Hz the 5200 Hz high-pass sits
+// just under half the rate and rings for most of a minute; at 10,400.1 Hz
+// its design never dies out, and the host is told that the tail is endless,
+// which the hosting side turns into an infinite time.
 TEST (PluginAsHostSeesIt, ReportsNoLatencyAndTheRoomsRingOutAtTheRateInUseAsItsTail)
 {
-    for (const auto sampleRate : { 48000.0, 96000.0 })
+    constexpr double endless = std::numeric_limits<double>::infinity();
+    const struct { double sampleRate, tailSamples; } cases[] {
+        { 48000.0, 142869.0 }, { 96000.0, 149163.0 }, { 10401.0, 626494.0 }, { 10400.1, endless },
+    };
+
+    for (const auto& c : cases)
     {
-        SCOPED_TRACE (sampleRate);
-        auto instance = HostedPlugin::load (sampleRate, 512);
+        SCOPED_TRACE (c.sampleRate);
+        auto instance = HostedPlugin::load (c.sampleRate, 512);
         ASSERT_NE (instance, nullptr);
 
-        instance->prepareToPlay (sampleRate, 512);
+        instance->prepareToPlay (c.sampleRate, 512);
         EXPECT_EQ (instance->getLatencySamples(), 0);
-        // The hosting side turns the module's tail in samples back into seconds.
-        EXPECT_EQ (juce::roundToInt (instance->getTailLengthSeconds() * sampleRate),
-                   juce::roundToInt (TailLength::secondsAt (sampleRate) * sampleRate));
+
+        // The hosting side turns the module's tail in samples back into
+        // seconds; a sample either way leaves room for the platform's maths.
+        const auto tailSamples = instance->getTailLengthSeconds() * c.sampleRate;
+        if (std::isinf (c.tailSamples))
+            EXPECT_EQ (tailSamples, endless);
+        else
+            EXPECT_NEAR (tailSamples, c.tailSamples, 1.0);
+
         instance->releaseResources();
     }
 }

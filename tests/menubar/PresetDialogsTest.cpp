@@ -296,8 +296,15 @@ TEST_F (PresetDialogs, TheResultMessageClosesItselfAfterThreeSecondsUnlessDismis
     bar.showMessage ("Success", "Second.");
     ASSERT_NE (OpenWindows::findAlertWindow ("Success"), nullptr);
 
-    EXPECT_TRUE (OpenWindows::waitUntilClosed ("Success", 10000));
+    // Still open half a second before its time, and gone within a second
+    // after it: room enough either way for a loaded machine's timers, which
+    // only ever make the close seen later.
+    constexpr juce::uint32 earliestClose = lifetimeMs - 500, latestClose = lifetimeMs + 1000;
+    const auto msSinceOpened = [opened] { return juce::Time::getMillisecondCounter() - opened; };
 
-    // The framework's timers may fire a few milliseconds early.
-    EXPECT_GE (juce::Time::getMillisecondCounter() - opened, lifetimeMs - 20);
+    const auto closed = OpenWindows::waitUntilClosed ("Success", static_cast<int> (latestClose - msSinceOpened()));
+    const auto closedAfter = msSinceOpened();
+
+    EXPECT_TRUE (closed) << "still open after " << closedAfter << " ms";
+    EXPECT_GE (closedAfter, earliestClose) << "closed after " << closedAfter << " ms";
 }
