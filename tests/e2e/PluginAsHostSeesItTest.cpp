@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 using Set = juce::AudioChannelSet;
 
@@ -70,14 +69,12 @@ TEST (PluginAsHostSeesIt, StereoAndMonoLayoutsAreAcceptedAndMixedOnesRefused)
 }
 
 // The tail as the README gives it. At 10,401 Hz the 5200 Hz high-pass sits
-// just under half the rate and rings for most of a minute; at 10,400.1 Hz
-// its design never dies out, and the host is told that the tail is endless,
-// which the hosting side turns into an infinite time.
+// just under half the rate and rings for most of a minute; at 10,400.1 Hz it
+// would not die out at all, and is held at 0.45 of the rate instead.
 TEST (PluginAsHostSeesIt, ReportsNoLatencyAndTheRoomsRingOutAtTheRateInUseAsItsTail)
 {
-    constexpr double endless = std::numeric_limits<double>::infinity();
     const struct { double sampleRate, tailSamples; } cases[] {
-        { 48000.0, 142869.0 }, { 96000.0, 149163.0 }, { 10401.0, 626494.0 }, { 10400.1, endless },
+        { 48000.0, 142869.0 }, { 96000.0, 149163.0 }, { 10401.0, 626494.0 }, { 10400.1, 137939.0 },
     };
 
     for (const auto& c : cases)
@@ -92,10 +89,7 @@ TEST (PluginAsHostSeesIt, ReportsNoLatencyAndTheRoomsRingOutAtTheRateInUseAsItsT
         // The hosting side turns the module's tail in samples back into
         // seconds; a sample either way leaves room for the platform's maths.
         const auto tailSamples = instance->getTailLengthSeconds() * c.sampleRate;
-        if (std::isinf (c.tailSamples))
-            EXPECT_EQ (tailSamples, endless);
-        else
-            EXPECT_NEAR (tailSamples, c.tailSamples, 1.0);
+        EXPECT_NEAR (tailSamples, c.tailSamples, 1.0);
 
         instance->releaseResources();
     }

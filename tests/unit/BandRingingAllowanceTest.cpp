@@ -110,30 +110,29 @@ TEST (BandRingingAllowance, EveryBandsBoundHoldsItsRingingAtEveryRateWithoutOver
     }
 }
 
-// At some rates within 1.5 Hz above twice a band's frequency, the band's
-// design in floats puts a pole on or outside the unit circle, so that its
-// response never dies out: no bound may be given for it.
-TEST (BandRingingAllowance, NoBoundIsGivenForABandWhoseResponseNeverDiesOut)
+// At some rates within a hertz or two above twice a band's frequency, the
+// framework's design in floats puts a pole on or outside the unit circle, so
+// that its response never dies out (the chain holds such a band lower): no
+// bound may be given for it.
+TEST (BandRingingAllowance, NoBoundIsGivenForADesignWhoseResponseNeverDiesOut)
 {
-    for (const auto rate : { 6600.1, 10400.1 })
+    using Coefficients = ToneBandDesigns::Coefficients;
+    const struct { const char* band; double rate; Coefficients::Ptr design; } cases[] {
+        { "3300 Hz high-pass", 6600.1, Coefficients::makeHighPass (6600.1, 3300.0f) },
+        { "5200 Hz high-pass", 10400.1, Coefficients::makeHighPass (10400.1, 5200.0f) },
+    };
+
+    for (const auto& c : cases)
     {
-        const auto designs = ToneBandDesigns::designFor (rate);
-        const auto bounds = BandRingingBound::ofBandsAt (rate);
-        int bandsThatRingOn = 0;
+        SCOPED_TRACE (c.band);
 
-        for (size_t band = 0; band < designs.size(); ++band)
-        {
-            // A minute's response: one that has not fallen by its end rings on.
-            constexpr int stretch = 1000;
-            const auto response = impulseResponse (*designs[band], static_cast<int> (60.0 * rate));
-            const auto ringsOn = largestMagnitude (response.end() - stretch, response.end())
-                              >= largestMagnitude (response.begin() + 1, response.begin() + 1 + stretch);
+        // A minute's response: one that has not fallen by its end rings on.
+        constexpr int stretch = 1000;
+        const auto response = impulseResponse (*c.design, static_cast<int> (60.0 * c.rate));
+        ASSERT_GE (largestMagnitude (response.end() - stretch, response.end()),
+                   largestMagnitude (response.begin() + 1, response.begin() + 1 + stretch));
 
-            bandsThatRingOn += ringsOn ? 1 : 0;
-            EXPECT_EQ (bounds[band].diesOut(), ! ringsOn) << "band " << band << " at " << rate << " Hz";
-        }
-
-        EXPECT_GT (bandsThatRingOn, 0) << rate << " Hz";
+        EXPECT_FALSE (BandRingingBound::of (*c.design).diesOut());
     }
 }
 

@@ -279,15 +279,6 @@ TEST (ReportedTailJustAboveTwiceABandsFrequency, CoversTheRingOutAfterAHalfRateT
     }
 }
 
-// At some rates within 1.5 Hz above twice a band's frequency, the band's
-// design has a pole on or outside the unit circle and rings on without end:
-// the tail is then endless, as hosts can be told.
-TEST (ReportedTailJustAboveTwiceABandsFrequency, IsEndlessWhereABandsDesignNeverDiesOut)
-{
-    for (const auto rate : { 6600.1, 10400.1 })
-        EXPECT_EQ (makePreparedProcessor (rate)->getTailLengthSeconds(), std::numeric_limits<double>::infinity()) << rate << " Hz";
-}
-
 // The framework's client hands the host the tail in samples through an int:
 // a tail that does not fit would reach the host as some other count, so it
 // is told as endless.

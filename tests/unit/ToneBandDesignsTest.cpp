@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 TEST (ToneBandDesigns, ABandThatReachesHalfTheRateIsHeldAtFortyFivePercentOfIt)
 {
@@ -19,7 +21,15 @@ TEST (ToneBandDesigns, ABandThatReachesHalfTheRateIsHeldAtFortyFivePercentOfIt)
 
 TEST (ToneBandDesigns, EveryBandFilterIsStableAtEveryRate)
 {
-    for (const auto rate : { 4000.0, 8000.0, 10000.0, 10400.0, 11025.0, 16000.0, 22050.0, 44100.0, 48000.0, 192000.0 })
+    std::vector<double> rates { 4000.0, 8000.0, 10000.0, 10400.0, 11025.0, 16000.0, 22050.0, 44100.0, 48000.0, 192000.0 };
+
+    // Within a few hertz above twice a band's frequency, where the band is
+    // designed just under half the rate and the float maths is at its limit.
+    for (const auto twice : { 4600.0, 6600.0, 10400.0 })
+        for (int step = 1; step <= 40; ++step)
+            rates.push_back (twice + 0.1 * step);
+
+    for (const auto rate : rates)
     {
         const auto designs = ToneBandDesigns::designFor (rate);
 
@@ -49,5 +59,23 @@ TEST (ToneBandDesigns, AboveTenPointFourKilohertzTheBandsAreTheFrameworksOwnDesi
             for (size_t k = 0; k < 5; ++k)
                 EXPECT_EQ (designs[band]->getRawCoefficients()[k], plain[band]->getRawCoefficients()[k])
                     << "band " << band << ", coefficient " << k << " at " << rate << " Hz";
+    }
+}
+
+TEST (ToneBandDesigns, ABandWhoseFrameworkDesignComesOutUnstableIsHeldAtFortyFivePercentOfTheRate)
+{
+    using Coefficients = ToneBandDesigns::Coefficients;
+
+    for (const auto& [rate, band, frequency] : { std::tuple { 10400.1, size_t (4), 5200.0f },
+                                                  std::tuple { 6600.1, size_t (1), 3300.0f } })
+    {
+        SCOPED_TRACE (rate);
+        ASSERT_FALSE (ToneBandDesigns::isStable (*Coefficients::makeHighPass (rate, frequency)));
+
+        const auto held = Coefficients::makeHighPass (rate, static_cast<float> (0.45 * rate));
+        const auto designed = ToneBandDesigns::designFor (rate)[band];
+
+        for (size_t k = 0; k < 5; ++k)
+            EXPECT_EQ (designed->getRawCoefficients()[k], held->getRawCoefficients()[k]) << "coefficient " << k;
     }
 }
