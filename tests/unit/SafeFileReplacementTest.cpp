@@ -2,7 +2,7 @@
 #include "presets/PresetManager.h"
 #include "tests/support/FolderContents.h"
 #include "tests/support/InterceptedRenames.h"
-#include "tests/support/PresetsWithTight.h"
+#include "tests/support/SavesOfEveryKind.h"
 #include "tests/support/ScopedConfigFolder.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +15,7 @@
 namespace
 {
     struct SavedFile;
-
-    struct Save
-    {
-        const char* name;
-        const char* target; // from the data folder
-        bool (*run) (SavedFile&);
-        bool (*holdsTheNewSetting) (SavedFile&);
-    };
-
-    void PrintTo (const Save& save, std::ostream* out) { *out << save.name; }
+    using Save = SaveOfOneKind<SavedFile>;
 
     // A data folder holding two presets and the settings file.
     struct SavedFile : ::testing::TestWithParam<Save>
@@ -35,12 +26,7 @@ namespace
         const juce::File dataFolder = store.getBaseFolder();
         const juce::File target = dataFolder.getChildFile (GetParam().target);
 
-        SavedFile()
-        {
-            EXPECT_TRUE (store.savePresetFile ("Lead", presetTreeWithTight ("1")));
-            EXPECT_TRUE (store.savePresetFile ("Pad", presetTreeWithTight ("2")));
-            EXPECT_TRUE (preferences.saveGraphicsMode ("high"));
-        }
+        SavedFile() { fillDataFolder (store, preferences); }
 
         // The one rename asked for was the save's last step: a hidden
         // temporary beside the target put in the target's place.
@@ -53,18 +39,6 @@ namespace
             EXPECT_EQ (from.getParentDirectory(), target.getParentDirectory());
             EXPECT_TRUE (from.getFileName().startsWithChar ('.')) << from.getFileName();
         }
-    };
-
-    const Save saves[] {
-        { "ANewPreset", "Presets/Bass.xml",
-          [] (SavedFile& f) { return f.store.savePresetFile ("Bass", presetTreeWithTight ("7")); },
-          [] (SavedFile& f) { return tightLoadedFrom (f.store, "Bass") == "7"; } },
-        { "OverAPreset", "Presets/Lead.xml",
-          [] (SavedFile& f) { return f.store.savePresetFile ("Lead", presetTreeWithTight ("7")); },
-          [] (SavedFile& f) { return tightLoadedFrom (f.store, "Lead") == "7"; } },
-        { "TheSettingsFile", "preferences.xml",
-          [] (SavedFile& f) { return f.preferences.saveGraphicsMode ("low"); },
-          [] (SavedFile& f) { return f.preferences.loadGraphicsMode ("auto") == "low"; } },
     };
 }
 
@@ -87,7 +61,7 @@ TEST_P (SavedFile, WhoseLastRenameIsRefusedIsLeftAsItWasAndTheSaveFails)
 
 TEST_P (SavedFile, IsReplacedByOneRenameAndNothingElseChanges)
 {
-    auto before = readFolderContents (dataFolder);
+    const auto before = readFolderContents (dataFolder);
     std::vector<InterceptedRenames::Request> requests;
 
     {
@@ -99,15 +73,8 @@ TEST_P (SavedFile, IsReplacedByOneRenameAndNothingElseChanges)
     expectOnlyTheFinalRename (requests);
     EXPECT_TRUE (GetParam().holdsTheNewSetting (*this));
 
-    auto after = readFolderContents (dataFolder);
-    const auto key = std::string (GetParam().target);
-    ASSERT_EQ (after.count (key), 1u);
-    EXPECT_NE (after[key], before[key]);
-
-    after.erase (key);
-    before.erase (key);
-    EXPECT_EQ (after, before);
+    expectOnlyTheTargetChanged (before, readFolderContents (dataFolder), GetParam().target);
 }
 
-INSTANTIATE_TEST_SUITE_P (Saving, SavedFile, ::testing::ValuesIn (saves),
+INSTANTIATE_TEST_SUITE_P (Saving, SavedFile, ::testing::ValuesIn (savesOfEveryKind<SavedFile>()),
                           [] (const auto& save) { return std::string (save.param.name); });

@@ -1,7 +1,7 @@
 #include "menubar/UserPreferences.h"
 #include "presets/PresetManager.h"
 #include "tests/support/FolderContents.h"
-#include "tests/support/PresetsWithTight.h"
+#include "tests/support/SavesOfEveryKind.h"
 #include "tests/windows/platform/FileHeldOpen.h"
 
 #include <gtest/gtest.h>
@@ -19,16 +19,7 @@
 namespace
 {
     struct SavedFileOnWindows;
-
-    struct Save
-    {
-        const char* name;
-        const char* target; // from the data folder
-        bool (*run) (SavedFileOnWindows&);
-        bool (*holdsTheNewSetting) (SavedFileOnWindows&);
-    };
-
-    void PrintTo (const Save& save, std::ostream* out) { *out << save.name; }
+    using Save = SaveOfOneKind<SavedFileOnWindows>;
 
     // A fresh data folder holding two presets and the settings file, removed
     // again afterwards.
@@ -43,35 +34,18 @@ namespace
         SavedFileOnWindows()
         {
             EXPECT_TRUE (emptied);
-            EXPECT_TRUE (store.savePresetFile ("Lead", presetTreeWithTight ("1")));
-            EXPECT_TRUE (store.savePresetFile ("Pad", presetTreeWithTight ("2")));
-            EXPECT_TRUE (preferences.saveGraphicsMode ("high"));
+            fillDataFolder (store, preferences);
         }
 
         ~SavedFileOnWindows() override { dataFolder.deleteRecursively(); }
-
     };
 
     // The same saves, each over a file that exists.
     struct SaveOverAFileInUse : SavedFileOnWindows {};
 
-    const Save newPreset {
-        "ANewPreset", "Presets/Bass.xml",
-        [] (SavedFileOnWindows& f) { return f.store.savePresetFile ("Bass", presetTreeWithTight ("7")); },
-        [] (SavedFileOnWindows& f) { return tightLoadedFrom (f.store, "Bass") == "7"; }
-    };
-
-    const Save overAPreset {
-        "OverAPreset", "Presets/Lead.xml",
-        [] (SavedFileOnWindows& f) { return f.store.savePresetFile ("Lead", presetTreeWithTight ("7")); },
-        [] (SavedFileOnWindows& f) { return tightLoadedFrom (f.store, "Lead") == "7"; }
-    };
-
-    const Save settingsFile {
-        "TheSettingsFile", "preferences.xml",
-        [] (SavedFileOnWindows& f) { return f.preferences.saveGraphicsMode ("low"); },
-        [] (SavedFileOnWindows& f) { return f.preferences.loadGraphicsMode ("auto") == "low"; }
-    };
+    const auto saves = savesOfEveryKind<SavedFileOnWindows>();
+    const auto& overAPreset = saves[1];
+    const auto& settingsFile = saves[2];
 
     std::string nameOfSave (const ::testing::TestParamInfo<Save>& save) { return save.param.name; }
 }
@@ -92,20 +66,13 @@ TEST_P (SaveOverAFileInUse, IsRefusedAtItsLastStepLeavesEveryFileAsItWasAndFails
 
 TEST_P (SavedFileOnWindows, IsReplacedAndNothingElseChanges)
 {
-    auto before = readFolderContents (dataFolder);
+    const auto before = readFolderContents (dataFolder);
 
     EXPECT_TRUE (GetParam().run (*this));
     EXPECT_TRUE (GetParam().holdsTheNewSetting (*this));
 
-    auto after = readFolderContents (dataFolder);
-    const auto key = std::string (GetParam().target);
-    ASSERT_EQ (after.count (key), 1u);
-    EXPECT_NE (after[key], before[key]);
-
-    after.erase (key);
-    before.erase (key);
-    EXPECT_EQ (after, before);
+    expectOnlyTheTargetChanged (before, readFolderContents (dataFolder), GetParam().target);
 }
 
-INSTANTIATE_TEST_SUITE_P (Saving, SavedFileOnWindows, ::testing::Values (newPreset, overAPreset, settingsFile), nameOfSave);
+INSTANTIATE_TEST_SUITE_P (Saving, SavedFileOnWindows, ::testing::ValuesIn (saves), nameOfSave);
 INSTANTIATE_TEST_SUITE_P (Saving, SaveOverAFileInUse, ::testing::Values (overAPreset, settingsFile), nameOfSave);
