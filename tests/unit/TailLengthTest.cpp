@@ -230,10 +230,10 @@ TEST_P (ReportedTail, CoversTheRingOutAtEverySettingWithoutOverstatingIt)
     }
 
     // The tail is a bound that takes every comb at its peak at once and the
-    // all-passes at their worst; the signs in step with the room ring about
-    // three quarters of it. Under two thirds would mean it no longer follows
-    // from the chain.
-    EXPECT_GT (longestRingOut, 2 * tail / 3);
+    // all-passes at their worst; the signs in step with the room ring 0.72 to
+    // 0.77 of it. Under 0.7 would mean it no longer follows from the chain:
+    // leaving out the tone stage's ceiling, for one, takes it to 0.69.
+    EXPECT_GT (longestRingOut, 7 * tail / 10);
 }
 
 INSTANTIATE_TEST_SUITE_P (AtHostRates, ReportedTail, testing::Values (22050.0, 44100.0, 96000.0),
