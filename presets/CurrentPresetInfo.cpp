@@ -10,11 +10,16 @@ namespace
     const juce::String noPresetName { "Presets" };
 }
 
+juce::String VellicorAudioProcessor::presetNameAsStored (const juce::String& name)
+{
+    return name.isEmpty() ? noPresetName : name;
+}
+
 void VellicorAudioProcessor::setCurrentPresetInfo (const juce::String& name, bool isUser, bool modified)
 {
     {
         const juce::ScopedLock lock (presetInfoLock);
-        currentPresetName = name.isEmpty() ? noPresetName : name;
+        currentPresetName = presetNameAsStored (name);
         currentPresetIsUser = isUser;
     }
 

@@ -1,6 +1,7 @@
 #include "processor/VellicorAudioProcessor.h"
 #include "processor/ParameterIds.h"
 #include "processor/IncomingParameterState.h"
+#include "processor/ReopenableState.h"
 #include "presets/ScopedSuspendProcessing.h"
 
 // Names are kept exactly as the user passed them; only the preset manager
@@ -55,6 +56,9 @@ bool VellicorAudioProcessor::loadUserPreset (const juce::String& name)
         return false;
 
     keepCurrentValuesWhereIncomingStateHasNone (loaded, parameters);
+
+    if (! everySaveWouldReadBack (loaded, presetNameAsStored (name)))
+        return false;
 
     // The Output level belongs to the player's rig, not to the sound.
     const auto output = getParameterValue (ParameterIds::output);

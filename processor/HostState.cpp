@@ -1,19 +1,12 @@
 #include "processor/VellicorAudioProcessor.h"
+#include "processor/HostStateFormat.h"
 #include "processor/StoredXmlDocument.h"
 #include "processor/IncomingParameterState.h"
-
-// The host's project keeps one chunk: the whole parameter tree, in the
-// framework's binary XML format, with the current preset's name, user flag
-// and modified mark as three attributes on its root.
+#include "processor/ReopenableState.h"
 
 namespace
 {
-    const juce::Identifier presetNameAttribute     { "uiCurrentPresetName" };
-    const juce::Identifier presetIsUserAttribute   { "uiCurrentPresetIsUser" };
-    const juce::Identifier presetModifiedAttribute { "uiCurrentPresetModified" };
-
-    // "VC2!" read as a little-endian 32-bit value.
-    constexpr juce::uint32 chunkMagic = 0x21324356;
+    using namespace HostStateFormat;
 
     // The framework's binary XML reading (size above 8, magic, a positive
     // length, at most the bytes present), with the document also required to
@@ -30,6 +23,9 @@ namespace
 
         const auto* text = static_cast<const char*> (data) + 8;
         const auto textBytes = juce::jmin (sizeInBytes - 8, length);
+
+        if (textBytes > maximumTextSize)
+            return nullptr;
 
         // fromUTF8 takes the bytes on trust, and the parser then steps past
         // the end of the text when a multi-byte sequence is cut short there.
@@ -80,6 +76,9 @@ void VellicorAudioProcessor::setStateInformation (const void* data, int sizeInBy
     const bool modified = state.getProperty (presetModifiedAttribute, false);
 
     keepCurrentValuesWhereIncomingStateHasNone (state, parameters);
+
+    if (! everySaveWouldReadBack (state, presetNameAsStored (name)))
+        return;
 
     // Processing is not suspended: each parameter ramps to its restored value
     // through its smoother.

@@ -1,4 +1,5 @@
 #include "processor/StoredXmlDocument.h"
+#include "processor/StoredXmlTextChecks.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 
@@ -7,56 +8,7 @@
 
 namespace
 {
-    // Every element opens with '<' not followed by '/', so this count bounds
-    // both the number of elements and how deeply they can nest, whatever the
-    // rest of the text holds.
-    bool mayOpenMoreElementsThan (const juce::String& text, int limit)
-    {
-        int opened = 0;
-
-        for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
-            if (*p == '<' && p[1] != '/' && ++opened > limit)
-                return true;
-
-        return false;
-    }
-
-    // The parser skips a processing instruction ("<?...?>") between elements,
-    // but one that text follows inside an element sends it round the same
-    // characters for ever. Stored state holds none but the XML declaration
-    // at its start, so any other is refused.
-    bool holdsAProcessingInstruction (const juce::String& text)
-    {
-        auto rest = text.trimStart();
-
-        if (rest.startsWith ("<?xml"))
-        {
-            const auto declarationEnd = rest.indexOf ("?>");
-
-            // An unterminated declaration is the parser's to refuse.
-            if (declarationEnd < 0)
-                return false;
-
-            rest = rest.substring (declarationEnd + 2);
-        }
-
-        return rest.contains ("<?");
-    }
-
-    // With document types refused, every entity but the five predefined and
-    // the character references is one the parser does not know, and it
-    // stands for its own name. In text, a name that starts with '<' is
-    // parsed again as markup, from a copy of just that name. None of the
-    // checks made here hold for the copy: it need not end with '>', so a
-    // character reference cut short at its end ("&<a>&#x;") sends the parser
-    // one character past it. The name starts with '<' only where '<' follows
-    // the '&' at once, which well-formed XML allows inside a comment or a
-    // CDATA section alone; the plug-in writes neither, and escapes every '&'
-    // and '<' it writes elsewhere.
-    bool holdsMarkupInsideAnEntity (const juce::String& text)
-    {
-        return text.contains ("&<");
-    }
+    using namespace StoredXmlTextChecks;
 
     // Checked on the value tree the document becomes, whose properties can be
     // visited by index in constant time; the nesting is already bounded.
@@ -80,40 +32,86 @@ namespace
 
         return false;
     }
+
+    int countElements (const juce::ValueTree& tree)
+    {
+        int count = 1;
+
+        for (const auto& child : tree)
+            count += countElements (child);
+
+        return count;
+    }
+
+    // The value tree decodes an attribute named "base64:..." into a block of
+    // the size its value claims before any data: "-1." throws out of the
+    // host, "2000000000." takes two gigabytes. The plug-in's state holds
+    // numbers and text only.
+    bool holdsBinaryAttributes (const juce::XmlElement& element)
+    {
+        for (int i = 0; i < element.getNumAttributes(); ++i)
+            if (element.getAttributeName (i).startsWith ("base64:"))
+                return true;
+
+        for (const auto* child : element.getChildIterator())
+            if (holdsBinaryAttributes (*child))
+                return true;
+
+        return false;
+    }
 }
 
-std::unique_ptr<juce::XmlElement> parseStoredXmlDocument (const juce::String& text)
+bool isReadableStoredXmlText (const juce::String& text)
 {
     // The bytes held against the bytes the characters take when written.
     if (std::strlen (text.toRawUTF8()) != text.getNumBytesAsUTF8())
-        return nullptr;
+        return false;
 
     // This also keeps the parser inside the text where it reads a hexadecimal
     // character reference: it steps over whatever character ends the digits
     // without looking, and here that is never the end of the text.
     if (! text.trimEnd().endsWithChar ('>'))
-        return nullptr;
+        return false;
 
     if (mayOpenMoreElementsThan (text, StoredXmlDocument::maximumElements))
-        return nullptr;
+        return false;
 
     if (holdsAProcessingInstruction (text))
-        return nullptr;
+        return false;
 
     // Entities declared in a document type are expanded by recursion with no
     // end: "<!ENTITY e "x&e;">" overflows the stack. Stored state declares
     // no document type.
     if (text.containsIgnoreCase ("<!DOCTYPE"))
-        return nullptr;
+        return false;
 
-    if (holdsMarkupInsideAnEntity (text))
+    if (holdsMarkupInsideAnEntity (text) || holdsAnEntityWithoutEnd (text) || holdsAnUnterminatedComment (text))
+        return false;
+
+    if (mayHoldMoreAttributesThan (text, StoredXmlDocument::maximumAttributeAssignments))
+        return false;
+
+    return ! attributeValuesMayCostMoreThanTheirLength (text);
+}
+
+bool fitsStoredXmlLimits (const juce::ValueTree& tree)
+{
+    auto allowance = StoredXmlDocument::maximumAttributes;
+    return countElements (tree) <= StoredXmlDocument::maximumElements
+        && ! hasRepeatedOrTooManyProperties (tree, allowance);
+}
+
+std::unique_ptr<juce::XmlElement> parseStoredXmlDocument (const juce::String& text)
+{
+    if (! isReadableStoredXmlText (text))
         return nullptr;
 
     auto root = juce::parseXML (text);
 
-    auto allowance = StoredXmlDocument::maximumAttributes;
+    if (root == nullptr || holdsBinaryAttributes (*root))
+        return nullptr;
 
-    if (root != nullptr && hasRepeatedOrTooManyProperties (juce::ValueTree::fromXml (*root), allowance))
+    if (! fitsStoredXmlLimits (juce::ValueTree::fromXml (*root)))
         return nullptr;
 
     return root;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <juce_core/juce_core.h>
+#include <juce_data_structures/juce_data_structures.h>
 
 #include <memory>
 
@@ -20,7 +21,8 @@
 //   destructor all recurse once per level; a few thousand levels overflow a
 //   one-megabyte thread stack and take the host down with the plug-in. A
 //   stored state holds a dozen elements, so text that could open more than
-//   maximumElements of them is refused before parsing.
+//   maximumElements of them is refused before parsing, and so is a tree of
+//   more.
 // - A processing instruction other than the declaration at the start. The
 //   parser loops for ever on one that text follows inside an element, which
 //   would freeze the host.
@@ -32,6 +34,20 @@
 //   from a copy that none of these checks cover; a character reference cut
 //   short at the copy's end makes it read past the copy. The plug-in never
 //   writes an '&' followed by '<'.
+// - An '&' with no ';' anywhere after it, and a comment that never ends.
+//   The reader scans the rest of the text for the end of each, so a run of
+//   them costs the square of the text's length: a quarter of a megabyte of
+//   '&' held the host for twenty seconds.
+// - Attribute values whose entities would cost more than a fixed multiple
+//   of the text's length. The reader copies a value whole at each entity it
+//   appends, so a long value made of entities costs its length squared.
+// - Text that could hold more than maximumAttributeAssignments attributes.
+//   The reader files every attribute name in a sorted array shared by the
+//   whole plug-in, one insertion each, so a document of unique names costs
+//   the square of their number.
+// - An attribute named "base64:...". Turning the document into a value tree
+//   decodes it into a block of the size its value claims: a few bytes can
+//   ask for gigabytes, or a negative size that throws out of the host.
 // - An attribute given twice on one element, which XML forbids but the
 //   parser keeps. A value tree made from it keeps both: readers take the
 //   first, while writing the tree out keeps the last, so every later save
@@ -42,8 +58,20 @@
 //   stored state holds some two dozen.
 std::unique_ptr<juce::XmlElement> parseStoredXmlDocument (const juce::String& text);
 
+// The refusals above that look at the text alone, made before the reader
+// sees it: false where the reader could take it badly.
+bool isReadableStoredXmlText (const juce::String& text);
+
+// Whether a tree keeps within the limits on elements and attributes, each of
+// its attributes named once.
+bool fitsStoredXmlLimits (const juce::ValueTree& tree);
+
 namespace StoredXmlDocument
 {
     inline constexpr int maximumElements = 256;
     inline constexpr int maximumAttributes = 4 * maximumElements;
+
+    // Counted in the text, where a value holding "='" looks like one more
+    // attribute, so with room above the attributes a tree may hold.
+    inline constexpr int maximumAttributeAssignments = 4 * maximumAttributes;
 }

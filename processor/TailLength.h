@@ -22,7 +22,7 @@
 // for a while: the reverb's ring-out is counted from when that ringing can
 // no longer be heard through it. How long that takes follows from each
 // filter as designed at the rate (BandRingingBound): 0.131 s at every rate
-// hosts run at, where the 180 Hz low-pass rings longest, but tens of seconds
+// hosts run at, where the 180 Hz low-pass rings longest, but up to hours
 // just above twice a band's frequency (4.6, 6.6 and 10.4 kHz), where that
 // band is designed just under half the rate. The room reverb then rings
 // longest by far. It keeps juce::Reverb's 44.1 kHz tuning at every host

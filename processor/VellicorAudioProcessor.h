@@ -73,6 +73,9 @@ public:
     void setCurrentPresetInfo (const juce::String& name, bool isUser, bool modified);
     void resetCurrentPresetInfo();
 
+    // The name setCurrentPresetInfo stores for the given one.
+    static juce::String presetNameAsStored (const juce::String& name);
+
     //==============================================================================
     static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
 

@@ -64,6 +64,10 @@ TEST_F (UserPreferencesStore, LoadingGivesTheStoredModeCleanedOrTheCleanedDefaul
         { "an entity that names itself",   R"(<!DOCTYPE p [<!ENTITY e "&e;">]><Preferences graphicsMode="&e;"/>)",
                                                                                                    "low",    "low" },
         { "markup inside an entity",       R"(<Preferences graphicsMode="low">&<A>&#x;>)",         "high",   "high" },
+        { "'&' with no ';' after it, in text", R"(<Preferences graphicsMode="low"/> R&B >)",       "high",   "high" },
+        { "'&' with no ';' after it, in a value", R"(<Preferences graphicsMode="low" note="R&"/>)", "high",    "high" },
+        { "entities that still load",      R"(<Preferences graphicsMode="&#108;o&#x77;" note="&lt;&amp;&gt;">&amp;</Preferences>)",
+                                                                                                   "high",   "low" },
     };
 
     const UserPreferences preferences;

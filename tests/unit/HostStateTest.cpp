@@ -1,3 +1,4 @@
+#include "tests/support/DocumentsAtTheLimits.h"
 #include "tests/support/MarkupInsideAnEntity.h"
 #include "tests/support/ParameterChangeProbe.h"
 #include "tests/support/ProcessorSnapshot.h"
@@ -254,6 +255,19 @@ TEST_F (HostState, AChunkThatCannotBeReadChangesNothing)
         { "nested deeper than any stack", chunkOf ("<PARAMETERS>" + nested (200000) + "</PARAMETERS>") },
         { "more attributes than a state has", chunkOf ("<PARAMETERS" + manyAttributes + "><PARAM id=\"mix\" value=\"1\"/></PARAMETERS>") },
         { "more elements than a state has", chunkOf ("<PARAMETERS>" + juce::String::repeatedString ("<PARAM id=\"mix\" value=\"1\"/>", 1000) + "</PARAMETERS>") },
+        // The reader gives up at an '&' with no ';' after it: where it ends a
+        // value, the root is kept as read so far; after the root, it is not
+        // read at all.
+        { "an '&' with no ';' after it, in text", chunkOf ("<PARAMETERS><PARAM id=\"mix\" value=\"1\"/></PARAMETERS> Rock & Roll >") },
+        { "an '&' with no ';' after it, in a value", chunkOf ("<PARAMETERS uiCurrentPresetName=\"Rock &\"><PARAM id=\"mix\" value=\"1\"/></PARAMETERS>") },
+        { "a comment that never ends", chunkOf ("<PARAMETERS><PARAM id=\"mix\" value=\"1\"/></PARAMETERS><!-- >") },
+        { "a value of entities costing its length squared",
+          chunkOf ("<PARAMETERS note=\"" + juce::String::repeatedString ("&amp;", 5000) + "\"><PARAM id=\"mix\" value=\"1\"/></PARAMETERS>") },
+        { "a binary attribute claiming a negative size", chunkOf ("<PARAMETERS base64:note=\"-1.\"><PARAM id=\"mix\" value=\"1\"/></PARAMETERS>") },
+        { "text past the size limit",
+          chunkOf ("<PARAMETERS><PARAM id=\"mix\" value=\"1\"/><!--" + juce::String::repeatedString ("x", 1024 * 1024) + "--></PARAMETERS>") },
+        { "every element taken, a parameter missing", chunkOf (DocumentsAtTheLimits::fullOfElements (DocumentsAtTheLimits::parameters ("mix"))) },
+        { "every attribute taken, the preset's three missing", chunkOf (DocumentsAtTheLimits::fullOfAttributes()) },
     };
 
     for (const auto& [name, chunk] : cases)
@@ -273,6 +287,43 @@ TEST_F (HostState, AChunkThatCannotBeReadChangesNothing)
 
     processor.setStateInformation (nullptr, 100);
     EXPECT_EQ (ProcessorSnapshot::of (processor), before);
+}
+
+TEST_F (HostState, WhatARestoreTakesItsSaveRestoresAsItWas)
+{
+    using namespace DocumentsAtTheLimits;
+
+    juce::String attributesWithThePresets = " uiCurrentPresetName=\"Full\" uiCurrentPresetIsUser=\"1\" uiCurrentPresetModified=\"0\"";
+
+    for (int i = 0; i < StoredXmlDocument::maximumAttributes - 3 - 2 * (int) ParameterIds::inHostOrder.size(); ++i)
+        attributesWithThePresets << " a" << i << "=\"1\"";
+
+    const std::pair<const char*, juce::String> cases[] {
+        { "every element taken, with no declaration", fullOfElements (parameters()) },
+        { "every attribute taken, the preset's three among them", withRootAttributes (attributesWithThePresets, parameters()) },
+        { "entities that still load",
+          withRootAttributes (" uiCurrentPresetName=\"&lt;R&amp;B&gt; &#233;&#x41;&quot;&apos;&unknown;\"", parameters() + "A&amp;B &#60;") },
+        { "a long name, every character a reference",
+          withRootAttributes (" uiCurrentPresetName=\"" + juce::String::repeatedString ("&#12354;", 1000) + "\"", parameters()) },
+    };
+
+    for (const auto& [name, text] : cases)
+    {
+        SCOPED_TRACE (name);
+        VellicorAudioProcessor restored;
+        const auto defaults = ProcessorSnapshot::of (restored);
+
+        restore (restored, chunkOf (text));
+        const auto taken = ProcessorSnapshot::of (restored);
+        ASSERT_FALSE (taken == defaults) << "the state was not taken";
+
+        const auto saved = save (restored);
+        VellicorAudioProcessor reopened;
+        restore (reopened, saved);
+
+        EXPECT_EQ (ProcessorSnapshot::of (reopened), taken);
+        EXPECT_EQ (save (reopened), saved);
+    }
 }
 
 TEST_F (HostState, ARestoreDoesNotSuspendProcessing)

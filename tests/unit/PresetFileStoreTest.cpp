@@ -235,6 +235,8 @@ TEST_F (PresetFileStore, LoadsAnyWellFormedDocumentAndRefusesEverythingElse)
 
     const auto deep = juce::String::repeatedString ("<a>", 200000) + juce::String::repeatedString ("</a>", 200000);
 
+    const auto costlyValue = "<PARAMETERS note=\"" + juce::String::repeatedString ("&amp;", 5000) + "\"/>";
+
     const Case cases[] {
         { "preset",               text ("<PARAMETERS><PARAM id=\"tight\" value=\"1\"/></PARAMETERS>"), true },
         { "foreign root",         text ("<SOMETHINGELSE a=\"1\"/>"),                                  true },
@@ -259,6 +261,12 @@ TEST_F (PresetFileStore, LoadsAnyWellFormedDocumentAndRefusesEverythingElse)
         { "huge",                 juce::MemoryBlock (huge.toRawUTF8(), huge.getNumBytesAsUTF8()),     false },
         { "many attributes",      juce::MemoryBlock (manyAttributes.toRawUTF8(), manyAttributes.getNumBytesAsUTF8()), false },
         { "deeply nested",        juce::MemoryBlock (deep.toRawUTF8(), deep.getNumBytesAsUTF8()),     false },
+        { "'&' with no ';' after it, in text", text ("<PARAMETERS/> Rock & Roll >"),                  false },
+        { "'&' with no ';' after it, in a value", text ("<PARAMETERS note=\"Rock &\"/>"),             false },
+        { "comment that never ends", text ("<PARAMETERS/><!-- >"),                                    false },
+        { "value of entities costing its length squared",
+          juce::MemoryBlock (costlyValue.toRawUTF8(), costlyValue.getNumBytesAsUTF8()),               false },
+        { "binary attribute claiming a negative size", text ("<PARAMETERS base64:note=\"-1.\"/>"),   false },
     };
 
     for (const auto& c : cases)

@@ -1,3 +1,4 @@
+#include "tests/support/DocumentsAtTheLimits.h"
 #include "tests/support/FolderContents.h"
 #include "tests/support/ParameterChangeProbe.h"
 #include "tests/support/ProcessorSnapshot.h"
@@ -93,15 +94,57 @@ TEST_F (UserPresets, LoadingAMissingOrUnreadablePresetChangesNothing)
 {
     writePreset ("Broken.xml", "<PARAM id=\"tight\"");
     ASSERT_TRUE (presets.getChildFile ("Empty.xml").create());
+    ASSERT_TRUE (presets.getChildFile ("Ampersand in text.xml").replaceWithText ("<PARAMETERS>" + param ("tight", "1") + "</PARAMETERS> R&B >"));
+    ASSERT_TRUE (presets.getChildFile ("Ampersand in a value.xml").replaceWithText ("<PARAMETERS note=\"R&\">" + param ("tight", "1") + "</PARAMETERS>"));
+    writePreset ("Binary.xml", param ("tight", "1") + "<NOTE base64:data=\"-1.\"/>");
+
+    // Read as they stand, but a save of either holds more than the limits
+    // allow: the parameter left out, or the current preset on the root.
+    ASSERT_TRUE (presets.getChildFile ("Full of elements.xml")
+                     .replaceWithText (DocumentsAtTheLimits::fullOfElements (DocumentsAtTheLimits::parameters ("mix"))));
+    ASSERT_TRUE (presets.getChildFile ("Full of attributes.xml").replaceWithText (DocumentsAtTheLimits::fullOfAttributes()));
+
     giveUnusualSettings (processor);
     const auto before = ProcessorSnapshot::of (processor);
 
-    for (const auto* name : { "Missing", "Broken", "Empty" })
+    for (const auto* name : { "Missing", "Broken", "Empty", "Ampersand in text", "Ampersand in a value", "Binary",
+                              "Full of elements", "Full of attributes" })
     {
         SCOPED_TRACE (name);
         EXPECT_FALSE (processor.loadUserPreset (name));
         EXPECT_EQ (ProcessorSnapshot::of (processor), before);
         EXPECT_FALSE (processor.isSuspended());
+    }
+}
+
+TEST_F (UserPresets, WhatALoadTakesSavesAsAFileThatLoadsTheSame)
+{
+    using namespace DocumentsAtTheLimits;
+
+    const std::pair<const char*, juce::String> cases[] {
+        { "every element taken, with no declaration", fullOfElements (parameters()) },
+        { "entities that still load", withRootAttributes (" note=\"&lt;R&amp;B&gt; &#233;&#x41;&unknown;\"", parameters()) },
+    };
+
+    for (const auto& [name, text] : cases)
+    {
+        SCOPED_TRACE (name);
+        ASSERT_TRUE (presets.getChildFile ("Case.xml").replaceWithText (text));
+        giveUnusualSettings (processor);
+
+        ASSERT_TRUE (processor.loadUserPreset ("Case"));
+        const auto taken = ProcessorSnapshot::of (processor);
+        ASSERT_TRUE (processor.saveUserPreset ("Saved"));
+        const auto saved = presets.getChildFile ("Saved.xml").loadFileAsString();
+
+        giveUnusualSettings (processor);
+        ASSERT_TRUE (processor.loadUserPreset ("Saved"));
+        auto expected = taken;
+        expected.presetName = expected.displayName = "Saved";
+        EXPECT_EQ (ProcessorSnapshot::of (processor), expected);
+
+        ASSERT_TRUE (processor.saveUserPreset ("Saved"));
+        EXPECT_EQ (presets.getChildFile ("Saved.xml").loadFileAsString(), saved);
     }
 }
 
