@@ -43,6 +43,16 @@ namespace
         return count;
     }
 
+    int countAttributes (const juce::XmlElement& element)
+    {
+        int count = element.getNumAttributes();
+
+        for (const auto* child : element.getChildIterator())
+            count += countAttributes (*child);
+
+        return count;
+    }
+
     // The value tree decodes an attribute named "base64:..." into a block of
     // the size its value claims before any data: "-1." throws out of the
     // host, "2000000000." takes two gigabytes. The plug-in's state holds
@@ -108,7 +118,10 @@ std::unique_ptr<juce::XmlElement> parseStoredXmlDocument (const juce::String& te
 
     auto root = juce::parseXML (text);
 
-    if (root == nullptr || holdsBinaryAttributes (*root))
+    // Counted first: the element reaches an attribute by its index through
+    // all those before it.
+    if (root == nullptr || countAttributes (*root) > StoredXmlDocument::maximumAttributes
+        || holdsBinaryAttributes (*root))
         return nullptr;
 
     if (! fitsStoredXmlLimits (juce::ValueTree::fromXml (*root)))

@@ -68,7 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     const bool readable = store.loadPresetFile (fuzzedName, readByTheStore);
     const bool loaded = processor.loadUserPreset (fuzzedName);
 
-    require (loaded == readable, "the processor and its file store disagree on whether a file loads");
+    // The processor also refuses a file that reads but whose save would not,
+    // so it may refuse more than its store, never less.
+    require (readable || ! loaded, "the processor loaded a file its store refuses");
     require (! processor.isSuspended(), "processing stayed suspended after a preset load");
     requireUsableParameters (processor);
 
