@@ -6,6 +6,12 @@
 # memory blow-up or sanitizer report; the input that caused it is kept in
 # build-asan/fuzz-artifacts/.
 #
+# Inputs may grow to 64 kB, where every limit on a stored document can be
+# reached but the one on the size of the text read; the seeds hold a
+# document at each. The
+# length still grows from the seeds by libFuzzer's own measure, so the short
+# run spends most of its time on small, fast inputs.
+#
 #   scripts/run-fuzzers.sh [seconds per fuzzer]     (default 120)
 set -euo pipefail
 
@@ -31,7 +37,7 @@ for fuzzer in "${fuzzers[@]}"; do
 
     echo "== $fuzzer: ${seconds} s"
     if (cd "$scratch" && "$build/tests/fuzz/$fuzzer" \
-            -max_total_time="$seconds" -timeout=10 -rss_limit_mb=3072 \
+            -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=3072 \
             -dict="$root/tests/fuzz/stored-state.dict" \
             -artifact_prefix="$artifacts/$fuzzer-" -print_final_stats=1 \
             "$corpus") >"$log" 2>&1; then
