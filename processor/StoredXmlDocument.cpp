@@ -116,6 +116,12 @@ std::unique_ptr<juce::XmlElement> parseStoredXmlDocument (const juce::String& te
     if (! isReadableStoredXmlText (text))
         return nullptr;
 
+    // The reader files every name it meets in a sorted pool shared by the
+    // whole plug-in, which drops the names no longer used only every half
+    // minute: read after read of documents full of new names would each cost
+    // more than the last. What earlier reads left behind goes first.
+    juce::StringPool::getGlobalPool().garbageCollect();
+
     auto root = juce::parseXML (text);
 
     // Counted first: the element reaches an attribute by its index through
