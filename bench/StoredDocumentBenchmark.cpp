@@ -150,14 +150,21 @@ namespace
     std::string uniqueAttributeNamesSortedFirst (StoredPath path, size_t size)
     {
         // Each document's names sort before those of every earlier document,
-        // so filing each moves all the names still pooled, which the
-        // framework sweeps out at most every 30 seconds: a read costs more the
-        // more such documents were read before it, and the time shown is for
-        // the number of rounds the case runs.
+        // so filing each would move all the names still pooled, were the
+        // names earlier reads left not cleared out before each read.
         static int documentsMade = 0;
         char prefix[16];
         std::snprintf (prefix, sizeof (prefix), " m%07d", 9999999 - documentsMade++ % 10000000);
         return attributesNamedFrom (prefix, path, size);
+    }
+
+    // The costliest value the reader is still given: a long one whose
+    // entities all come at its end, so that each is appended to nearly the
+    // whole of it, as many as the allowance for copying values takes.
+    std::string entitiesEndingALongValue (StoredPath path, size_t size)
+    {
+        const std::string entities = juce::String::repeatedString ("&amp;", 250).toStdString();
+        return padded (open (rootOf (path)) + " note=\"", "x", 'x', entities + "\"/>", size);
     }
 
     std::string unterminatedCommentInTag (StoredPath path, size_t size)
@@ -185,20 +192,18 @@ namespace
         const char* name;
         std::string (*make) (StoredPath, size_t size);
         bool newEveryRound;
-        // Where each round costs more than the one before, fewer rounds keep
-        // the case within the pool's 30-second sweep and the run short.
-        int maximumRounds = 0;
     };
 
-    constexpr std::array<DocumentCase, 12> documentCases { {
+    constexpr std::array<DocumentCase, 13> documentCases { {
         { "plain", plain, false },
         { "ampersandsInText", ampersandsInText, false },
         { "ampersandsInAttribute", ampersandsInAttribute, false },
         { "ampersandLetterInText", ampersandLetterInText, false },
         { "namedEntitiesInAttribute", namedEntitiesInAttribute, false },
         { "numericReferencesInAttribute", numericReferencesInAttribute, false },
+        { "entitiesEndingALongValue", entitiesEndingALongValue, false },
         { "uniqueAttributeNames", uniqueAttributeNames, true },
-        { "uniqueAttributeNamesSortedFirst", uniqueAttributeNamesSortedFirst, true, 20 },
+        { "uniqueAttributeNamesSortedFirst", uniqueAttributeNamesSortedFirst, true },
         { "unterminatedCommentInTag", unterminatedCommentInTag, false },
         { "unterminatedCommentAfterRoot", unterminatedCommentAfterRoot, false },
         { "unterminatedCData", unterminatedCData, false },
@@ -388,9 +393,7 @@ namespace
                 benchmark::RegisterBenchmark ((std::string ("storedDocument/") + pathName + "/" + size.label
                                                + "/" + documentCase.name).c_str(),
                                               storedDocument, path, size.bytes, documentCase)
-                    ->Iterations (documentCase.maximumRounds > 0
-                                      ? std::min (documentCase.maximumRounds, roundsFor (size.bytes))
-                                      : roundsFor (size.bytes))
+                    ->Iterations (roundsFor (size.bytes))
                     ->UseManualTime()
                     ->Unit (benchmark::kMicrosecond);
     }
