@@ -76,16 +76,15 @@ bool everySaveWouldReadBack (const juce::ValueTree& prepared, const juce::String
         if (auto child = longest.getChildWithProperty (idProperty, id); child.isValid())
             child.setProperty (valueProperty, longestWrittenValue, nullptr);
 
-    // A preset file holds the tree as it is, indented.
-    const auto presetFile = longest.createCopy();
-
-    // The host's chunk adds the current preset to the root, on one line.
+    // The host's chunk adds the current preset to the root. A preset file
+    // holds the tree as it is, but once the chunk is restored the tree has
+    // those attributes too, so both are judged with them.
     longest.setProperty (HostStateFormat::presetNameAttribute, presetNameAsStored, nullptr);
     longest.setProperty (HostStateFormat::presetIsUserAttribute, true, nullptr);
     longest.setProperty (HostStateFormat::presetModifiedAttribute, true, nullptr);
 
-    // The chunk's tree holds the preset file's and more.
+    // The chunk on one line, the preset file indented.
     return fitsStoredXmlLimits (longest)
         && readsBack (longest, juce::XmlElement::TextFormat().singleLine(), HostStateFormat::maximumTextSize)
-        && readsBack (presetFile, juce::XmlElement::TextFormat(), static_cast<int> (PresetManager::maximumPresetFileSize));
+        && readsBack (longest, juce::XmlElement::TextFormat(), static_cast<int> (PresetManager::maximumPresetFileSize));
 }

@@ -1,3 +1,4 @@
+#include "processor/HostStateFormat.h"
 #include "tests/support/DocumentsAtTheLimits.h"
 #include "tests/support/MarkupInsideAnEntity.h"
 #include "tests/support/ParameterChangeProbe.h"
@@ -323,6 +324,62 @@ TEST_F (HostState, WhatARestoreTakesItsSaveRestoresAsItWas)
 
         EXPECT_EQ (ProcessorSnapshot::of (reopened), taken);
         EXPECT_EQ (save (reopened), saved);
+    }
+}
+
+TEST_F (HostState, AStateFillingTheSizeLimitIsTakenOnlyWithRoomForEveryKnobToMove)
+{
+    // A long note on the root, which every save writes back as it is, and
+    // values written as short as they can be.
+    const auto stateWithNote = [] (int noteLength)
+    {
+        juce::String params;
+
+        for (auto* id : ParameterIds::inHostOrder)
+            params << "<PARAM id=\"" << id << "\" value=\"0\"/>";
+
+        return chunkOf ("<PARAMETERS note=\"" + juce::String::repeatedString ("x", noteLength) + "\">" + params + "</PARAMETERS>");
+    };
+
+    // The larger of the two saves is the indented preset file, measured with
+    // the preset attributes a saved and restored chunk brings to the root.
+    VellicorAudioProcessor measured;
+    restore (measured, stateWithNote (0));
+    restore (measured, save (measured));
+    ASSERT_TRUE (measured.saveUserPreset ("Measured"));
+    const auto savedWithoutNote = (int) config.presetsFolder().getChildFile ("Measured.xml").getSize();
+    const auto limit = (int) juce::jmin ((juce::int64) HostStateFormat::maximumTextSize, PresetManager::maximumPresetFileSize);
+
+    const std::pair<int, bool> roomAndTaken[] {
+        { 300, true },   // more than eleven values can grow by
+        { 50,  false },
+    };
+
+    for (const auto& [room, taken] : roomAndTaken)
+    {
+        SCOPED_TRACE (room);
+        const auto noteLength = limit - savedWithoutNote - room;
+        VellicorAudioProcessor restored;
+
+        restore (restored, stateWithNote (noteLength));
+        ASSERT_EQ (restored.parameters.state.getProperty ("note").toString().length(), taken ? noteLength : 0);
+
+        if (! taken)
+            continue;
+
+        // Every value moved to one the framework writes at length; both
+        // saves, of the chunk's restore too, must read back.
+        for (auto* id : ParameterIds::inHostOrder)
+            restored.parameters.getParameter (id)->setValueNotifyingHost (0.3f);
+
+        const auto moved = ProcessorSnapshot::of (restored);
+        VellicorAudioProcessor reopened;
+        restore (reopened, save (restored));
+        EXPECT_EQ (ProcessorSnapshot::of (reopened), moved);
+
+        ASSERT_TRUE (reopened.saveUserPreset ("Moved"));
+        VellicorAudioProcessor loaded;
+        EXPECT_TRUE (loaded.loadUserPreset ("Moved"));
     }
 }
 
