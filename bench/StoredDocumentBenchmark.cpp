@@ -1,6 +1,7 @@
 #include "menubar/UserPreferences.h"
 #include "presets/PresetManager.h"
 #include "processor/HostStateFormat.h"
+#include "processor/StoredDocumentLimits.h"
 #include "processor/VellicorAudioProcessor.h"
 #include "tests/support/ScopedConfigFolder.h"
 
@@ -43,8 +44,8 @@ namespace
     {
         switch (path)
         {
-            case StoredPath::hostState:    return HostStateFormat::maximumTextSize;
-            case StoredPath::presetFile:   return PresetManager::maximumPresetFileSize;
+            case StoredPath::hostState:    return StoredDocumentLimits::maximumHostStateTextSize;
+            case StoredPath::presetFile:   return StoredDocumentLimits::maximumPresetFileSize;
             case StoredPath::settingsFile: return UserPreferences::maximumFileSize;
         }
 

@@ -92,6 +92,7 @@ private:
 
     juce::AlertWindow* createDialogWindow (const juce::String& title, const juce::String& message,
                                            juce::MessageBoxIconType iconType);
+    static void addNameField (juce::AlertWindow& window, const juce::String& initialName);
     static void addConfirmAndCancelButtons (juce::AlertWindow& window, const juce::String& confirmText);
     static MenuBar* getBarToActOn (const juce::Component::SafePointer<MenuBar>& bar, int result);
     void showOverwriteQuestion (const juce::String& name, std::function<void (MenuBar&)> overwrite);

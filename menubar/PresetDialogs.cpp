@@ -1,5 +1,6 @@
 #include "menubar/MenuBar.h"
 #include "menubar/PresetMessages.h"
+#include "processor/StoredDocumentLimits.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -35,6 +36,15 @@ juce::AlertWindow* MenuBar::createDialogWindow (const juce::String& title, const
     return window;
 }
 
+void MenuBar::addNameField (juce::AlertWindow& window, const juce::String& initialName)
+{
+    window.addTextEditor (nameFieldId, initialName, nameFieldLabel, false);
+
+    // Typing or pasting stops at the longest name the processor takes.
+    if (auto* field = window.getTextEditor (nameFieldId))
+        field->setInputRestrictions (StoredDocumentLimits::maximumPresetNameLength);
+}
+
 void MenuBar::addConfirmAndCancelButtons (juce::AlertWindow& window, const juce::String& confirmText)
 {
     window.addButton (confirmText, confirmResult, juce::KeyPress (juce::KeyPress::returnKey));
@@ -49,7 +59,7 @@ void MenuBar::showSaveDialog()
     const auto proposedName = getDefaultSaveName();
 
     auto* window = createDialogWindow ("Save Preset", "Enter a name:", juce::MessageBoxIconType::NoIcon);
-    window->addTextEditor (nameFieldId, proposedName, nameFieldLabel, false);
+    addNameField (*window, proposedName);
     addConfirmAndCancelButtons (*window, "Save");
     centreDialogInEditor (*window);
 
@@ -70,7 +80,7 @@ void MenuBar::showRenameDialog (const juce::String& presetName)
         return;
 
     auto* window = createDialogWindow ("Rename Preset", "Enter a new name:", juce::MessageBoxIconType::NoIcon);
-    window->addTextEditor (nameFieldId, presetName, nameFieldLabel, false);
+    addNameField (*window, presetName);
     addConfirmAndCancelButtons (*window, "Rename");
     centreDialogInEditor (*window);
 

@@ -1,4 +1,5 @@
 #include "processor/VellicorAudioProcessor.h"
+#include "processor/PresetNameLimit.h"
 
 // The current preset's name and user flag change together under
 // presetInfoLock, so no reader pairs one preset's name with another's flag.
@@ -12,7 +13,8 @@ namespace
 
 juce::String VellicorAudioProcessor::presetNameAsStored (const juce::String& name)
 {
-    return name.isEmpty() ? noPresetName : name;
+    // A longer name comes only from a project an older version saved.
+    return name.isEmpty() ? noPresetName : cutToThePresetNameLimit (name);
 }
 
 void VellicorAudioProcessor::setCurrentPresetInfo (const juce::String& name, bool isUser, bool modified)

@@ -1,5 +1,6 @@
 #include "processor/VellicorAudioProcessor.h"
 #include "processor/ParameterIds.h"
+#include "processor/PresetNameLimit.h"
 #include "presets/FactoryPresets.h"
 
 juce::StringArray VellicorAudioProcessor::getFactoryPresetNames()
@@ -14,6 +15,10 @@ juce::StringArray VellicorAudioProcessor::getFactoryPresetNames()
 
 void VellicorAudioProcessor::loadFactoryPreset (const juce::String& name)
 {
+    // The name becomes the current preset's, so a longer one changes nothing.
+    if (! fitsThePresetNameLimit (name))
+        return;
+
     // Processing goes on while the values change: each parameter ramps to
     // its new value through its smoother, so no suspension is needed.
     applyingPreset = true;

@@ -4,6 +4,7 @@
 #include "presets/PresetNameSanitiser.h"
 #include "presets/SafeFileReplacement.h"
 #include "presets/StoredXmlFile.h"
+#include "processor/StoredDocumentLimits.h"
 #include "platform/MoveFileWithoutReplacing.h"
 #include "platform/ReplaceFileByRenaming.h"
 
@@ -184,7 +185,7 @@ bool PresetManager::savePresetFile (const juce::String& name, const juce::ValueT
 
 bool PresetManager::loadPresetFile (const juce::String& name, juce::ValueTree& out) const
 {
-    const auto root = readStoredXmlFile (findNamedPresetFile (name), maximumPresetFileSize);
+    const auto root = readStoredXmlFile (findNamedPresetFile (name), StoredDocumentLimits::maximumPresetFileSize);
 
     if (root == nullptr)
         return false;

@@ -64,11 +64,6 @@ public:
     bool renamePresetFileOver (const juce::String& oldName, const juce::String& newName,
                                const juce::String& replacedName) const;
 
-    // A preset file holds eleven short elements, well under a kilobyte. Files
-    // far beyond that are not presets, and reading them whole would stall the
-    // message thread or exhaust memory, so loading refuses them.
-    static constexpr juce::int64 maximumPresetFileSize = 1024 * 1024;
-
 private:
     struct ListedPresetFile
     {

@@ -4,7 +4,9 @@
 
 // What the menu bar needs from a processor to browse, load, save, rename and
 // delete presets. The bar only borrows a pointer to it and never deletes
-// through it. Every operation runs on the message thread.
+// through it. Every operation runs on the message thread. A name longer than
+// StoredDocumentLimits::maximumPresetNameLength characters is refused by
+// every operation that would make it the current preset's.
 class PresettableProcessor
 {
 public:

@@ -1,11 +1,13 @@
 #include "processor/VellicorAudioProcessor.h"
 #include "processor/ParameterIds.h"
 #include "processor/IncomingParameterState.h"
+#include "processor/PresetNameLimit.h"
 #include "processor/ReopenableState.h"
 #include "presets/ScopedSuspendProcessing.h"
 
 // Names are kept exactly as the user passed them; only the preset manager
-// maps them to files.
+// maps them to files. Every operation that would make a name the current
+// preset's refuses one longer than the limit, changing nothing.
 
 namespace
 {
@@ -40,7 +42,7 @@ juce::StringArray VellicorAudioProcessor::getUserPresetNames()
 
 bool VellicorAudioProcessor::saveUserPreset (const juce::String& name)
 {
-    if (! presetManager.savePresetFile (name, parameters.copyState()))
+    if (! fitsThePresetNameLimit (name) || ! presetManager.savePresetFile (name, parameters.copyState()))
         return false;
 
     setCurrentPresetInfo (name, true, false);
@@ -52,12 +54,15 @@ bool VellicorAudioProcessor::loadUserPreset (const juce::String& name)
     juce::ValueTree loaded;
 
     // Nothing is touched unless the file was read.
-    if (! presetManager.loadPresetFile (name, loaded))
+    if (! fitsThePresetNameLimit (name) || ! presetManager.loadPresetFile (name, loaded))
         return false;
 
+    // A file saved after restoring an older version's project may carry a
+    // longer name than the limit on its root, cut as that restore cuts it.
+    cutThePresetNameOnTheRoot (loaded);
     keepCurrentValuesWhereIncomingStateHasNone (loaded, parameters);
 
-    if (! everySaveWouldReadBack (loaded, presetNameAsStored (name)))
+    if (! everySaveWouldReadBack (loaded))
         return false;
 
     // The Output level belongs to the player's rig, not to the sound.
@@ -93,7 +98,7 @@ bool VellicorAudioProcessor::renameUserPreset (const juce::String& oldName, cons
 {
     const auto namesTheCurrentPreset = standForOnePreset (presetManager, oldName, getCurrentPresetName());
 
-    if (! presetManager.renamePresetFile (oldName, newName))
+    if (! fitsThePresetNameLimit (newName) || ! presetManager.renamePresetFile (oldName, newName))
         return false;
 
     if (isCurrentPresetUser() && namesTheCurrentPreset)
@@ -109,7 +114,7 @@ bool VellicorAudioProcessor::renameUserPresetOver (const juce::String& oldName, 
     const auto renamesTheCurrentPreset = standForOnePreset (presetManager, oldName, currentName);
     const auto replacesTheCurrentPreset = isSavedIn (presetManager, currentName, replacedName);
 
-    if (! presetManager.renamePresetFileOver (oldName, newName, replacedName))
+    if (! fitsThePresetNameLimit (newName) || ! presetManager.renamePresetFileOver (oldName, newName, replacedName))
         return false;
 
     // The current preset follows its file under the new name; a replaced

@@ -1,7 +1,9 @@
 #include "processor/VellicorAudioProcessor.h"
 #include "processor/HostStateFormat.h"
+#include "processor/StoredDocumentLimits.h"
 #include "processor/StoredXmlDocument.h"
 #include "processor/IncomingParameterState.h"
+#include "processor/PresetNameLimit.h"
 #include "processor/ReopenableState.h"
 
 namespace
@@ -24,7 +26,7 @@ namespace
         const auto* text = static_cast<const char*> (data) + 8;
         const auto textBytes = juce::jmin (sizeInBytes - 8, length);
 
-        if (textBytes > maximumTextSize)
+        if (textBytes > StoredDocumentLimits::maximumHostStateTextSize)
             return nullptr;
 
         // fromUTF8 takes the bytes on trust, and the parser then steps past
@@ -75,9 +77,13 @@ void VellicorAudioProcessor::setStateInformation (const void* data, int sizeInBy
     const bool isUser = state.getProperty (presetIsUserAttribute, false);
     const bool modified = state.getProperty (presetModifiedAttribute, false);
 
+    // Older versions kept names of any length: such a project restores with
+    // its name cut, on the root too, where the preset files saved from this
+    // state would carry it.
+    cutThePresetNameOnTheRoot (state);
     keepCurrentValuesWhereIncomingStateHasNone (state, parameters);
 
-    if (! everySaveWouldReadBack (state, presetNameAsStored (name)))
+    if (! everySaveWouldReadBack (state))
         return;
 
     // Processing is not suspended: each parameter ramps to its restored value

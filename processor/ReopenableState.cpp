@@ -1,90 +1,201 @@
 #include "processor/ReopenableState.h"
 #include "processor/HostStateFormat.h"
 #include "processor/ParameterIds.h"
-#include "processor/StoredXmlDocument.h"
-#include "presets/PresetManager.h"
+#include "processor/StoredDocumentLimits.h"
+
+#include <algorithm>
+#include <array>
 
 namespace
 {
+    using namespace StoredDocumentLimits;
+
     const juce::Identifier idProperty ("id");
     const juce::Identifier valueProperty ("value");
 
+    // The framework writes a character as itself or as a reference, at most
+    // "&#4194303;": its UTF-8 reading gives no larger code point.
+    constexpr std::int64_t longestWrittenCharacter = 10;
+
     // The framework writes a parameter's value in at most 23 characters.
-    const juce::String longestWrittenValue = juce::String::repeatedString ("9", 24);
+    constexpr std::int64_t longestWrittenParameterValue = 24;
 
-    // Keeps what is written up to a limit and only counts the rest, so that
-    // a tree whose indented form runs to gigabytes (a long tag name repeated
-    // at every wrapped line of attributes) costs no more than its own size.
-    class TextUpToALimit final : public juce::OutputStream
+    // The XML declaration with the line ends around it, and the last line's end.
+    constexpr std::int64_t declarationAndLineEnds = 64;
+    constexpr std::int64_t shortestDeclaration = 39;
+
+    constexpr std::int64_t withMargin (std::int64_t limit)
     {
-    public:
-        explicit TextUpToALimit (size_t limitInBytes) : limit (limitInBytes) {}
+        return limit - limit / 8;
+    }
 
-        bool write (const void* data, size_t numBytes) override
-        {
-            if (position + numBytes <= limit)
-                kept.write (data, numBytes);
-
-            position += numBytes;
-            return position <= limit;
-        }
-
-        bool writeRepeatedByte (juce::uint8 byte, size_t numTimesToRepeat) override
-        {
-            if (position + numTimesToRepeat <= limit)
-                kept.writeRepeatedByte (byte, numTimesToRepeat);
-
-            position += numTimesToRepeat;
-            return position <= limit;
-        }
-
-        juce::int64 getPosition() override { return static_cast<juce::int64> (position); }
-        bool setPosition (juce::int64) override { return false; }
-        void flush() override {}
-
-        bool overflowed() const { return position > limit; }
-
-        juce::String getText() const { return kept.toUTF8(); }
-
-    private:
-        const size_t limit;
-        size_t position = 0;
-        juce::MemoryOutputStream kept;
-    };
-
-    bool readsBack (const juce::ValueTree& tree, const juce::XmlElement::TextFormat& format, int maximumSize)
+    // The names the reader's check follows, whatever the reader's locale.
+    bool isReadOneWay (const juce::String& name)
     {
-        const auto xml = tree.createXml();
-
-        if (xml == nullptr)
+        if (name.isEmpty() || name.startsWith ("base64:"))
             return false;
 
-        TextUpToALimit text (static_cast<size_t> (maximumSize));
-        xml->writeTo (text, format);
+        for (auto p = name.getCharPointer(); ! p.isEmpty(); ++p)
+        {
+            const auto c = *p;
 
-        return ! text.overflowed() && isReadableStoredXmlText (text.getText());
+            if (! (juce::CharacterFunctions::isLetterOrDigit (c) && c < 128) && c != '_' && c != ':' && c != '.' && c != '-')
+                return false;
+        }
+
+        return true;
     }
+
+    bool isParameterId (const juce::var& id)
+    {
+        const auto text = id.toString();
+        return std::any_of (std::begin (ParameterIds::inHostOrder), std::end (ParameterIds::inHostOrder),
+                            [&] (const char* parameterId) { return text == parameterId; });
+    }
+
+    // One attribute as any save may write it: its value's characters at
+    // most, its '=' at most, and the characters every save writes.
+    struct AttributeBound
+    {
+        std::int64_t characters = 0;
+        std::int64_t equalsSigns = 0;
+        std::int64_t writtenByEverySave = 0;
+    };
+
+    AttributeBound asWritten (const juce::var& value)
+    {
+        const auto text = value.toString();
+        const auto characters = static_cast<std::int64_t> (text.length());
+        return { characters, static_cast<std::int64_t> (text.length() - text.removeCharacters ("=").length()), characters };
+    }
+
+    // A value a later save may write otherwise: at least as long as the
+    // longest it may become, and nothing of it common to every save.
+    AttributeBound asWrittenAtLeast (const juce::var& value, std::int64_t characters, std::int64_t equalsSigns)
+    {
+        const auto own = asWritten (value);
+        return { std::max (own.characters, characters), std::max (own.equalsSigns, equalsSigns), 0 };
+    }
+
+    class BoundCounter
+    {
+    public:
+        void element (const juce::ValueTree& tree, int depth)
+        {
+            const auto tag = tree.getType().toString();
+            const auto tagBytes = static_cast<std::int64_t> (tag.getNumBytesAsUTF8());
+            const auto indent = 2 * static_cast<std::int64_t> (depth);
+
+            bounds.namesReadOneWay = bounds.namesReadOneWay && isReadOneWay (tag);
+            ++bounds.elements;
+
+            // The line's end and indentation before it, and "<tag".
+            bounds.bytes += 2 + indent + 1 + tagBytes;
+            // "<tag/>" at the least.
+            bounds.shortestBytes += tagBytes + 3;
+
+            const auto wrappedLine = 2 + indent + tagBytes + 1;
+            const auto isParameter = isParameterId (tree.getProperty (idProperty));
+
+            for (int i = 0; i < tree.getNumProperties(); ++i)
+            {
+                const auto name = tree.getPropertyName (i);
+                const auto& value = tree.getProperty (name);
+                attribute (name, boundOf (name, value, depth, isParameter), wrappedLine);
+            }
+
+            // What a save adds: the current preset on the root, and a value
+            // for a parameter's element that has none.
+            if (depth == 0)
+                for (const auto& name : presetAttributes())
+                    if (! tree.hasProperty (name))
+                        attribute (name, boundOf (name, {}, depth, false), wrappedLine);
+
+            if (isParameter && ! tree.hasProperty (valueProperty))
+                attribute (valueProperty, boundOf (valueProperty, {}, depth, true), wrappedLine);
+
+            if (tree.getNumChildren() == 0)
+            {
+                bounds.bytes += 2;
+                return;
+            }
+
+            // ">", the children, then the closing tag on a line of its own.
+            bounds.bytes += 1;
+
+            for (const auto& child : tree)
+                element (child, depth + 1);
+
+            bounds.bytes += 2 + indent + 2 + tagBytes + 1;
+        }
+
+        SaveBounds finished()
+        {
+            bounds.bytes += declarationAndLineEnds;
+            bounds.shortestBytes += shortestDeclaration;
+            return bounds;
+        }
+
+    private:
+        static std::array<juce::Identifier, 3> presetAttributes()
+        {
+            return { HostStateFormat::presetNameAttribute, HostStateFormat::presetIsUserAttribute,
+                     HostStateFormat::presetModifiedAttribute };
+        }
+
+        static AttributeBound boundOf (const juce::Identifier& name, const juce::var& value, int depth, bool isParameter)
+        {
+            if (depth == 0 && name == HostStateFormat::presetNameAttribute)
+                return asWrittenAtLeast (value, maximumPresetNameLength, maximumPresetNameLength);
+
+            if (depth == 0 && (name == HostStateFormat::presetIsUserAttribute || name == HostStateFormat::presetModifiedAttribute))
+                return asWrittenAtLeast (value, 1, 0);
+
+            if (isParameter && name == valueProperty)
+                return asWrittenAtLeast (value, longestWrittenParameterValue, 0);
+
+            return asWritten (value);
+        }
+
+        void attribute (const juce::Identifier& name, const AttributeBound& value, std::int64_t wrappedLine)
+        {
+            const auto nameText = name.toString();
+            const auto nameBytes = static_cast<std::int64_t> (nameText.getNumBytesAsUTF8());
+
+            bounds.namesReadOneWay = bounds.namesReadOneWay && isReadOneWay (nameText);
+            ++bounds.attributes;
+            bounds.attributeAssignments += 1 + value.equalsSigns;
+
+            // A line of its own, then ' name="value"'.
+            bounds.bytes += wrappedLine + 1 + nameBytes + 2 + longestWrittenCharacter * value.characters + 1;
+            bounds.shortestBytes += 1 + nameBytes + 2 + value.writtenByEverySave + 1;
+
+            // An entity at each character, charged its distance back to the
+            // opening quote: the quote and every character before it.
+            const auto n = value.characters;
+            bounds.valueCopying += n + longestWrittenCharacter * n * (n - 1) / 2;
+        }
+
+        SaveBounds bounds;
+    };
 }
 
-bool everySaveWouldReadBack (const juce::ValueTree& prepared, const juce::String& presetNameAsStored)
+SaveBounds boundEverySaveOf (const juce::ValueTree& prepared)
 {
-    // Each parameter's value is written to the first child carrying its id,
-    // as long as its longest.
-    auto longest = prepared.createCopy();
+    BoundCounter counter;
+    counter.element (prepared, 0);
+    return counter.finished();
+}
 
-    for (auto* id : ParameterIds::inHostOrder)
-        if (auto child = longest.getChildWithProperty (idProperty, id); child.isValid())
-            child.setProperty (valueProperty, longestWrittenValue, nullptr);
+bool everySaveWouldReadBack (const juce::ValueTree& prepared)
+{
+    const auto bounds = boundEverySaveOf (prepared);
+    const auto sizeLimit = std::min<std::int64_t> (maximumHostStateTextSize, maximumPresetFileSize);
 
-    // The host's chunk adds the current preset to the root. A preset file
-    // holds the tree as it is, but once the chunk is restored the tree has
-    // those attributes too, so both are judged with them.
-    longest.setProperty (HostStateFormat::presetNameAttribute, presetNameAsStored, nullptr);
-    longest.setProperty (HostStateFormat::presetIsUserAttribute, true, nullptr);
-    longest.setProperty (HostStateFormat::presetModifiedAttribute, true, nullptr);
-
-    // The chunk on one line, the preset file indented.
-    return fitsStoredXmlLimits (longest)
-        && readsBack (longest, juce::XmlElement::TextFormat().singleLine(), HostStateFormat::maximumTextSize)
-        && readsBack (longest, juce::XmlElement::TextFormat(), static_cast<int> (PresetManager::maximumPresetFileSize));
+    return bounds.namesReadOneWay
+        && bounds.elements <= maximumElements
+        && bounds.attributes <= maximumAttributes
+        && bounds.attributeAssignments <= withMargin (maximumAttributeAssignments)
+        && bounds.bytes <= withMargin (sizeLimit)
+        && bounds.valueCopying <= withMargin (valueCopyingAllowance (bounds.shortestBytes));
 }

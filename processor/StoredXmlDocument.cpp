@@ -1,5 +1,6 @@
 #include "processor/StoredXmlDocument.h"
 #include "processor/StoredXmlTextChecks.h"
+#include "processor/StoredDocumentLimits.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 
@@ -83,7 +84,7 @@ bool isReadableStoredXmlText (const juce::String& text)
     if (! text.trimEnd().endsWithChar ('>'))
         return false;
 
-    if (mayOpenMoreElementsThan (text, StoredXmlDocument::maximumElements))
+    if (mayOpenMoreElementsThan (text, StoredDocumentLimits::maximumElements))
         return false;
 
     if (holdsAProcessingInstruction (text))
@@ -98,7 +99,7 @@ bool isReadableStoredXmlText (const juce::String& text)
     if (holdsMarkupInsideAnEntity (text) || holdsAnEntityWithoutEnd (text) || holdsAnUnterminatedComment (text))
         return false;
 
-    if (mayHoldMoreAttributesThan (text, StoredXmlDocument::maximumAttributeAssignments))
+    if (mayHoldMoreAttributesThan (text, StoredDocumentLimits::maximumAttributeAssignments))
         return false;
 
     return ! attributeValuesMayCostMoreThanTheirLength (text);
@@ -106,8 +107,8 @@ bool isReadableStoredXmlText (const juce::String& text)
 
 bool fitsStoredXmlLimits (const juce::ValueTree& tree)
 {
-    auto allowance = StoredXmlDocument::maximumAttributes;
-    return countElements (tree) <= StoredXmlDocument::maximumElements
+    auto allowance = StoredDocumentLimits::maximumAttributes;
+    return countElements (tree) <= StoredDocumentLimits::maximumElements
         && ! hasRepeatedOrTooManyProperties (tree, allowance);
 }
 
@@ -126,7 +127,7 @@ std::unique_ptr<juce::XmlElement> parseStoredXmlDocument (const juce::String& te
 
     // Counted first: the element reaches an attribute by its index through
     // all those before it.
-    if (root == nullptr || countAttributes (*root) > StoredXmlDocument::maximumAttributes
+    if (root == nullptr || countAttributes (*root) > StoredDocumentLimits::maximumAttributes
         || holdsBinaryAttributes (*root))
         return nullptr;
 

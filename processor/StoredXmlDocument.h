@@ -21,8 +21,8 @@
 //   destructor all recurse once per level; a few thousand levels overflow a
 //   one-megabyte thread stack and take the host down with the plug-in. A
 //   stored state holds a dozen elements, so text that could open more than
-//   maximumElements of them is refused before parsing, and so is a tree of
-//   more.
+//   the limit on elements (StoredDocumentLimits) is refused before parsing,
+//   and so is a tree of more.
 // - A processing instruction other than the declaration at the start. The
 //   parser loops for ever on one that text follows inside an element, which
 //   would freeze the host.
@@ -41,10 +41,10 @@
 // - Attribute values whose entities would cost more than a fixed multiple
 //   of the text's length. The reader copies a value whole at each entity it
 //   appends, so a long value made of entities costs its length squared.
-// - Text that could hold more than maximumAttributeAssignments attributes.
-//   The reader files every attribute name in a sorted array shared by the
-//   whole plug-in, one insertion each, so a document of unique names costs
-//   the square of their number.
+// - Text that could hold more attributes than the limit on assignments. The
+//   reader files every attribute name in a sorted array shared by the whole
+//   plug-in, one insertion each, so a document of unique names costs the
+//   square of their number.
 // - An attribute named "base64:...". Turning the document into a value tree
 //   decodes it into a block of the size its value claims: a few bytes can
 //   ask for gigabytes, or a negative size that throws out of the host.
@@ -52,8 +52,8 @@
 //   parser keeps. A value tree made from it keeps both: readers take the
 //   first, while writing the tree out keeps the last, so every later save
 //   would store values the plug-in never used.
-// - More than maximumAttributes attributes in all. Writing a tree out costs
-//   the square of one element's attribute count, so a restored chunk with
+// - More attributes in all than the limit on attributes. Writing a tree out
+//   costs the square of one element's attribute count, so a restored chunk with
 //   tens of thousands of them would stall every later save for seconds. A
 //   stored state holds some two dozen.
 std::unique_ptr<juce::XmlElement> parseStoredXmlDocument (const juce::String& text);
@@ -65,13 +65,3 @@ bool isReadableStoredXmlText (const juce::String& text);
 // Whether a tree keeps within the limits on elements and attributes, each of
 // its attributes named once.
 bool fitsStoredXmlLimits (const juce::ValueTree& tree);
-
-namespace StoredXmlDocument
-{
-    inline constexpr int maximumElements = 256;
-    inline constexpr int maximumAttributes = 4 * maximumElements;
-
-    // Counted in the text, where a value holding "='" looks like one more
-    // attribute, so with room above the attributes a tree may hold.
-    inline constexpr int maximumAttributeAssignments = 4 * maximumAttributes;
-}

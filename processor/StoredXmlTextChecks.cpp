@@ -1,7 +1,11 @@
 #include "processor/StoredXmlTextChecks.h"
+#include "processor/StoredDocumentLimits.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <limits>
+#include <optional>
 
 namespace
 {
@@ -20,14 +24,259 @@ namespace
         return end < 0 ? start : rest + (end + 2);
     }
 
-    // The reader copies an attribute value whole each time it appends an
-    // entity, or the text between two entities, to it: a value's cost is
-    // its length times its entities. Allowed: this many bytes copied per
-    // byte of text, and a floor that no document of a few kilobytes reaches,
-    // whatever its preset name holds. Measured, a byte copied costs some
-    // hundred times less than a byte parsed.
-    constexpr std::int64_t valueBytesCopiedPerTextByte = 256;
-    constexpr std::int64_t valueBytesCopiedAtLeast = 16 * 1024 * 1024;
+    // Follows the reader through a document of elements, attributes and
+    // whitespace alone, as every document the plug-in writes is, and charges
+    // each '&' in an attribute value the distance back to that value's own
+    // opening quote. It takes only markup the reader reads one way whatever
+    // the locale: names of ASCII letters, digits and "_:.-", the whitespace
+    // " \t\r\n", values in either quote whose entities are one of the five
+    // predefined or a character reference ending in ';'. Anything else (text
+    // between elements, a comment, a CDATA section, another entity, a
+    // character outside ASCII where markup is expected) ends the following,
+    // and the caller charges the whole text the cautious way instead. The
+    // reader stops at the end of the root element, and so does the follower.
+    class MarkupFollower
+    {
+    public:
+        MarkupFollower (const char* utf8, size_t numBytes) : text (utf8), size (numBytes) {}
+
+        // Nothing where the text holds anything else than such markup.
+        std::optional<std::int64_t> chargeEveryValue()
+        {
+            skipWhitespace();
+
+            if (startsWith ("<?xml"))
+            {
+                const auto declarationEnd = find ("?>", position + 2);
+
+                if (declarationEnd == notFound)
+                    return std::nullopt;
+
+                position = declarationEnd + 2;
+                skipWhitespace();
+            }
+
+            int depth = 0;
+
+            for (;;)
+            {
+                if (! (at (position) == '<' && isNameCharacter (at (position + 1))))
+                    return std::nullopt;
+
+                ++position;
+                skipName();
+
+                const auto opened = readAttributes();
+
+                if (! opened)
+                    return std::nullopt;
+
+                if (*opened)
+                    ++depth;
+
+                // Between elements: whitespace, then another element or a
+                // closing tag. The reader takes a closing tag up to its '>'
+                // without comparing its name.
+                for (;;)
+                {
+                    if (depth == 0)
+                        return copied;
+
+                    skipWhitespace();
+
+                    if (at (position) != '<')
+                        return std::nullopt;
+
+                    if (at (position + 1) != '/')
+                        break;
+
+                    const auto closingEnd = find (">", position);
+
+                    if (closingEnd == notFound)
+                        return std::nullopt;
+
+                    position = closingEnd + 1;
+                    --depth;
+                }
+            }
+        }
+
+    private:
+        static constexpr size_t notFound = std::numeric_limits<size_t>::max();
+
+        // The ASCII characters the reader takes into a name.
+        static bool isNameCharacter (char c)
+        {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+                || c == '_' || c == ':' || c == '.' || c == '-';
+        }
+
+        static bool isWhitespace (char c)
+        {
+            return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+        }
+
+        static bool isDigit (char c) { return c >= '0' && c <= '9'; }
+
+        static bool isHexDigit (char c)
+        {
+            return isDigit (c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        }
+
+        char at (size_t index) const { return index < size ? text[index] : '\0'; }
+
+        bool startsWith (const char* prefix) const
+        {
+            const auto length = std::strlen (prefix);
+            return size - position >= length && std::memcmp (text + position, prefix, length) == 0;
+        }
+
+        size_t find (const char* wanted, size_t from) const
+        {
+            const auto length = std::strlen (wanted);
+
+            for (auto i = from; i + length <= size; ++i)
+                if (std::memcmp (text + i, wanted, length) == 0)
+                    return i;
+
+            return notFound;
+        }
+
+        void skipWhitespace()
+        {
+            while (isWhitespace (at (position)))
+                ++position;
+        }
+
+        void skipName()
+        {
+            while (isNameCharacter (at (position)))
+                ++position;
+        }
+
+        // From just past an element's name to the end of its start tag: true
+        // where the element goes on to children, false where it closed
+        // itself ("/>"), nothing where the markup is not followed.
+        std::optional<bool> readAttributes()
+        {
+            for (;;)
+            {
+                skipWhitespace();
+                const auto c = at (position);
+
+                if (c == '/' && at (position + 1) == '>')
+                {
+                    position += 2;
+                    return false;
+                }
+
+                if (c == '>')
+                {
+                    ++position;
+                    return true;
+                }
+
+                // The reader needs no whitespace after a value before the
+                // next attribute's name, and neither does this.
+                if (! isNameCharacter (c))
+                    return std::nullopt;
+
+                skipName();
+                skipWhitespace();
+
+                if (at (position) != '=')
+                    return std::nullopt;
+
+                ++position;
+                skipWhitespace();
+
+                if (! readValue())
+                    return std::nullopt;
+            }
+        }
+
+        // From the opening quote to just past the closing one.
+        bool readValue()
+        {
+            const auto quote = at (position);
+
+            if (quote != '"' && quote != '\'')
+                return false;
+
+            const auto opening = position++;
+
+            for (;;)
+            {
+                const auto c = at (position);
+
+                if (position >= size)
+                    return false;
+
+                if (c == quote)
+                {
+                    ++position;
+                    return true;
+                }
+
+                if (c == '&')
+                {
+                    copied += static_cast<std::int64_t> (position - opening);
+
+                    if (! skipEntity())
+                        return false;
+                }
+                else
+                {
+                    ++position;
+                }
+            }
+        }
+
+        // The entities the reader reads exactly to their ';': the five
+        // predefined, written in lower case, and character references of
+        // at most 12 decimal or 8 hexadecimal digits.
+        bool skipEntity()
+        {
+            ++position;
+
+            for (const auto* name : { "amp;", "quot;", "apos;", "lt;", "gt;" })
+            {
+                if (startsWith (name))
+                {
+                    position += std::strlen (name);
+                    return true;
+                }
+            }
+
+            if (at (position) != '#')
+                return false;
+
+            ++position;
+            const bool hexadecimal = at (position) == 'x' || at (position) == 'X';
+
+            if (hexadecimal)
+                ++position;
+
+            const auto digitsStart = position;
+
+            while (hexadecimal ? isHexDigit (at (position)) : isDigit (at (position)))
+                ++position;
+
+            const auto digits = position - digitsStart;
+
+            if (digits == 0 || digits > (hexadecimal ? 8u : 12u) || at (position) != ';')
+                return false;
+
+            ++position;
+            return true;
+        }
+
+        const char* text;
+        size_t size;
+        size_t position = 0;
+        std::int64_t copied = 0;
+    };
+
 }
 
 namespace StoredXmlTextChecks
@@ -119,6 +368,19 @@ namespace StoredXmlTextChecks
         return lastOpened >= 0 && text.lastIndexOf ("-->") < lastOpened + 4;
     }
 
+    bool attributeValuesMayCostMoreThanTheirLength (const juce::String& text)
+    {
+        const auto allowed = StoredDocumentLimits::valueCopyingAllowance (static_cast<std::int64_t> (text.getNumBytesAsUTF8()));
+        const auto charged = valueCopyingFollowingTheMarkup (text);
+
+        return (charged ? *charged : valueCopyingBackToTheEarliestQuote (text)) > allowed;
+    }
+
+    std::optional<std::int64_t> valueCopyingFollowingTheMarkup (const juce::String& text)
+    {
+        return MarkupFollower (text.toRawUTF8(), text.getNumBytesAsUTF8()).chargeEveryValue();
+    }
+
     // Where a value starts is not known without parsing, so each '&' is
     // charged the distance back to the earliest quote that can have opened
     // the value it may be in. That quote is of the value's own kind, and no
@@ -127,11 +389,9 @@ namespace StoredXmlTextChecks
     // entity, at most. So the value opened at the last quote of that kind
     // outside every such stretch, or later; with no such quote, at the first
     // quote of that kind, or later. Counted in bytes, as the reader copies.
-    bool attributeValuesMayCostMoreThanTheirLength (const juce::String& text)
+    std::int64_t valueCopyingBackToTheEarliestQuote (const juce::String& text)
     {
         const auto start = text.getCharPointer();
-        const auto length = static_cast<std::int64_t> (text.getNumBytesAsUTF8());
-        const auto allowed = std::max (valueBytesCopiedAtLeast, valueBytesCopiedPerTextByte * length);
 
         // Indexed by quote kind: '"' and '\''.
         std::int64_t firstQuote[2] { -1, -1 };
@@ -170,12 +430,9 @@ namespace StoredXmlTextChecks
                                                                          : firstQuote[kind]);
 
                 copied += offset - earliestOpening;
-
-                if (copied > allowed)
-                    return true;
             }
         }
 
-        return false;
+        return copied;
     }
 }

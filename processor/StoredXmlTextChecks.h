@@ -2,6 +2,9 @@
 
 #include <juce_core/juce_core.h>
 
+#include <cstdint>
+#include <optional>
+
 // Scans of a stored document's text made before the framework's XML reader
 // sees it, each in one pass. They look at the text as the reader would, but
 // never need to parse it: each answers for every way the reader could take
@@ -26,6 +29,19 @@ namespace StoredXmlTextChecks
     bool holdsAnUnterminatedComment (const juce::String& text);
 
     // Whether building the attribute values could cost the reader more than
-    // a fixed multiple of the text's length.
+    // it is allowed for the text's length (StoredDocumentLimits). Charged
+    // value by value where the text holds only elements, attributes and
+    // whitespace, else back to the earliest quote.
     bool attributeValuesMayCostMoreThanTheirLength (const juce::String& text);
+
+    // The bytes the reader copies building the attribute values, at most: in
+    // a document of elements, attributes and whitespace alone, each entity
+    // charged the distance back to its own value's opening quote; nothing
+    // for any other text.
+    std::optional<std::int64_t> valueCopyingFollowingTheMarkup (const juce::String& text);
+
+    // The same for any text, where no value's start is known: each '&'
+    // charged the distance back to the earliest quote that can have opened
+    // the value it may be in. Never less than the charge above.
+    std::int64_t valueCopyingBackToTheEarliestQuote (const juce::String& text);
 }

@@ -69,7 +69,8 @@ public:
                                const juce::String& replacedName) override;
 
     // Every writer of the current preset goes through here; an empty name is
-    // stored as "Presets", so the name is never empty.
+    // stored as "Presets", so the name is never empty, and one longer than
+    // the limit on names is cut to it.
     void setCurrentPresetInfo (const juce::String& name, bool isUser, bool modified);
     void resetCurrentPresetInfo();
 

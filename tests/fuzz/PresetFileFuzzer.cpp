@@ -2,6 +2,7 @@
 #include "tests/fuzz/ProcessorChecks.h"
 
 #include "processor/ParameterIds.h"
+#include "processor/StoredDocumentLimits.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -51,7 +52,7 @@ extern "C" int LLVMFuzzerInitialize (int*, char***)
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
 {
     // Beyond the store's own size limit only the refusal is left to see.
-    if (size > static_cast<std::size_t> (PresetManager::maximumPresetFileSize) + 16)
+    if (size > static_cast<std::size_t> (StoredDocumentLimits::maximumPresetFileSize) + 16)
         return -1;
 
     const PresetManager store;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "processor/ParameterIds.h"
-#include "processor/StoredXmlDocument.h"
+#include "processor/StoredDocumentLimits.h"
 
 #include <juce_core/juce_core.h>
 
@@ -33,7 +33,7 @@ namespace DocumentsAtTheLimits
     // limit on elements, with no declaration.
     inline juce::String fullOfElements (const juce::String& params)
     {
-        const auto filling = StoredXmlDocument::maximumElements - 1 - params.retainCharacters ("<").length();
+        const auto filling = StoredDocumentLimits::maximumElements - 1 - params.retainCharacters ("<").length();
         return withRootAttributes (" uiCurrentPresetName=\"Full\"", params + juce::String::repeatedString ("<x/>", filling));
     }
 
@@ -42,7 +42,7 @@ namespace DocumentsAtTheLimits
     inline juce::String fullOfAttributes()
     {
         const auto params = parameters();
-        const auto filling = StoredXmlDocument::maximumAttributes - 2 * (int) ParameterIds::inHostOrder.size();
+        const auto filling = StoredDocumentLimits::maximumAttributes - 2 * (int) ParameterIds::inHostOrder.size();
 
         juce::String attributes;
 

@@ -1,5 +1,6 @@
 #include "processor/HostStateFormat.h"
 #include "tests/support/DocumentsAtTheLimits.h"
+#include "tests/support/HostChunks.h"
 #include "tests/support/MarkupInsideAnEntity.h"
 #include "tests/support/ParameterChangeProbe.h"
 #include "tests/support/ProcessorSnapshot.h"
@@ -9,38 +10,12 @@
 
 namespace
 {
+    using namespace HostChunks;
+
     struct HostState : ::testing::Test
     {
         ScopedConfigFolder config;
         VellicorAudioProcessor processor;
-
-        juce::MemoryBlock save (VellicorAudioProcessor& p)
-        {
-            juce::MemoryBlock chunk;
-            p.getStateInformation (chunk);
-            return chunk;
-        }
-
-        static void restore (VellicorAudioProcessor& p, const juce::MemoryBlock& chunk)
-        {
-            p.setStateInformation (chunk.getData(), (int) chunk.getSize());
-        }
-
-        // A chunk in the framework's binary XML layout around the given text.
-        static juce::MemoryBlock chunkOf (const juce::String& xmlText)
-        {
-            juce::MemoryOutputStream out;
-            out.writeInt (0x21324356);
-            out.writeInt ((int) xmlText.getNumBytesAsUTF8());
-            out.write (xmlText.toRawUTF8(), xmlText.getNumBytesAsUTF8());
-            out.writeByte (0);
-            return out.getMemoryBlock();
-        }
-
-        static juce::String xmlTextOf (const juce::MemoryBlock& chunk)
-        {
-            return juce::String::fromUTF8 (static_cast<const char*> (chunk.getData()) + 8, (int) chunk.getSize() - 9);
-        }
 
         static juce::String allParams()
         {
@@ -296,7 +271,7 @@ TEST_F (HostState, WhatARestoreTakesItsSaveRestoresAsItWas)
 
     juce::String attributesWithThePresets = " uiCurrentPresetName=\"Full\" uiCurrentPresetIsUser=\"1\" uiCurrentPresetModified=\"0\"";
 
-    for (int i = 0; i < StoredXmlDocument::maximumAttributes - 3 - 2 * (int) ParameterIds::inHostOrder.size(); ++i)
+    for (int i = 0; i < StoredDocumentLimits::maximumAttributes - 3 - 2 * (int) ParameterIds::inHostOrder.size(); ++i)
         attributesWithThePresets << " a" << i << "=\"1\"";
 
     const std::pair<const char*, juce::String> cases[] {
@@ -324,62 +299,6 @@ TEST_F (HostState, WhatARestoreTakesItsSaveRestoresAsItWas)
 
         EXPECT_EQ (ProcessorSnapshot::of (reopened), taken);
         EXPECT_EQ (save (reopened), saved);
-    }
-}
-
-TEST_F (HostState, AStateFillingTheSizeLimitIsTakenOnlyWithRoomForEveryKnobToMove)
-{
-    // A long note on the root, which every save writes back as it is, and
-    // values written as short as they can be.
-    const auto stateWithNote = [] (int noteLength)
-    {
-        juce::String params;
-
-        for (auto* id : ParameterIds::inHostOrder)
-            params << "<PARAM id=\"" << id << "\" value=\"0\"/>";
-
-        return chunkOf ("<PARAMETERS note=\"" + juce::String::repeatedString ("x", noteLength) + "\">" + params + "</PARAMETERS>");
-    };
-
-    // The larger of the two saves is the indented preset file, measured with
-    // the preset attributes a saved and restored chunk brings to the root.
-    VellicorAudioProcessor measured;
-    restore (measured, stateWithNote (0));
-    restore (measured, save (measured));
-    ASSERT_TRUE (measured.saveUserPreset ("Measured"));
-    const auto savedWithoutNote = (int) config.presetsFolder().getChildFile ("Measured.xml").getSize();
-    const auto limit = (int) juce::jmin ((juce::int64) HostStateFormat::maximumTextSize, PresetManager::maximumPresetFileSize);
-
-    const std::pair<int, bool> roomAndTaken[] {
-        { 300, true },   // more than eleven values can grow by
-        { 50,  false },
-    };
-
-    for (const auto& [room, taken] : roomAndTaken)
-    {
-        SCOPED_TRACE (room);
-        const auto noteLength = limit - savedWithoutNote - room;
-        VellicorAudioProcessor restored;
-
-        restore (restored, stateWithNote (noteLength));
-        ASSERT_EQ (restored.parameters.state.getProperty ("note").toString().length(), taken ? noteLength : 0);
-
-        if (! taken)
-            continue;
-
-        // Every value moved to one the framework writes at length; both
-        // saves, of the chunk's restore too, must read back.
-        for (auto* id : ParameterIds::inHostOrder)
-            restored.parameters.getParameter (id)->setValueNotifyingHost (0.3f);
-
-        const auto moved = ProcessorSnapshot::of (restored);
-        VellicorAudioProcessor reopened;
-        restore (reopened, save (restored));
-        EXPECT_EQ (ProcessorSnapshot::of (reopened), moved);
-
-        ASSERT_TRUE (reopened.saveUserPreset ("Moved"));
-        VellicorAudioProcessor loaded;
-        EXPECT_TRUE (loaded.loadUserPreset ("Moved"));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "presets/PresetManager.h"
+#include "processor/StoredDocumentLimits.h"
 #include "tests/support/FolderContents.h"
 #include "tests/support/MarkupInsideAnEntity.h"
 #include "tests/support/PresetsWithTight.h"
@@ -226,7 +227,7 @@ TEST_F (PresetFileStore, LoadsAnyWellFormedDocumentAndRefusesEverythingElse)
     for (size_t i = 0; i < binary.getSize(); ++i)
         binary[i] = static_cast<char> (random.nextInt (256));
 
-    const juce::String huge = "<PARAMETERS note=\"" + juce::String::repeatedString ("x", (int) PresetManager::maximumPresetFileSize) + "\"/>";
+    const juce::String huge = "<PARAMETERS note=\"" + juce::String::repeatedString ("x", (int) StoredDocumentLimits::maximumPresetFileSize) + "\"/>";
 
     juce::String manyAttributes = "<PARAMETERS";
     for (int i = 0; i < 5000; ++i)

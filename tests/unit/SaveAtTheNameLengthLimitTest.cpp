@@ -159,3 +159,35 @@ TEST_P (SaveAtTheNameLengthLimit, SavesPastATemporaryACrashedSaveLeftAndLeavesTh
 
 INSTANTIATE_TEST_SUITE_P (FileNamesOf244To255Bytes, SaveAtTheNameLengthLimit, ::testing::ValuesIn (longNames()),
                           [] (const auto& longName) { return longName.param.name; });
+
+// An encrypted home folder (eCryptfs) takes file names of at most 143 bytes,
+// so a preset whose name fits there must also save there: its hidden
+// temporary may not outgrow that limit either, however short the preset's
+// own name.
+TEST (SaveBesideAShortPreset, NamesItsTemporaryWithinAnEncryptedFoldersLimit)
+{
+    constexpr size_t encryptedFolderLimit = 143;
+
+    for (size_t fileNameBytes = 5; fileNameBytes <= encryptedFolderLimit; ++fileNameBytes)
+    {
+        SCOPED_TRACE (fileNameBytes);
+        ScopedConfigFolder config;
+        const PresetManager store;
+        const auto stem = juce::String::repeatedString ("a", (int) fileNameBytes - 4);
+        juce::String temporaryName;
+
+        {
+            const InterceptedRenames renames (InterceptedRenames::Outcome::passedOn,
+                                              [&] (const InterceptedRenames::Request& request)
+                                              {
+                                                  temporaryName = juce::File (juce::String::fromUTF8 (request.from.c_str())).getFileName();
+                                              });
+
+            ASSERT_TRUE (store.savePresetFile (stem, presetTreeWithTight ("1")));
+        }
+
+        EXPECT_TRUE (temporaryName.startsWithChar ('.')) << temporaryName;
+        EXPECT_LE (temporaryName.getNumBytesAsUTF8(), encryptedFolderLimit) << temporaryName;
+        EXPECT_EQ (tightLoadedFrom (store, stem), "1");
+    }
+}
