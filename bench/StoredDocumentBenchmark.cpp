@@ -168,6 +168,68 @@ namespace
         return padded (open (rootOf (path)) + " note=\"", "x", 'x', entities + "\"/>", size);
     }
 
+    // The most entities a value may hold at this size before the reader's
+    // allowance for copying refuses it: plain text first, then entities, so
+    // that each is appended to as much of the value as the allowance lets.
+    std::string entitiesUpToTheAllowance (StoredPath path, size_t size)
+    {
+        const auto head = open (rootOf (path)) + " note=\"";
+        const std::string tail = "\"/>";
+        const auto room = static_cast<std::int64_t> (size - head.size() - tail.size());
+        const auto allowance = StoredDocumentLimits::valueCopyingAllowance (static_cast<std::int64_t> (size));
+
+        // Each entity is charged its distance back to the opening quote.
+        const auto charged = [&] (std::int64_t entities)
+        {
+            const auto plainBytes = room - 5 * entities;
+            return entities * (plainBytes + 1) + 5 * entities * (entities - 1) / 2;
+        };
+
+        std::int64_t entities = 0;
+
+        while (5 * (entities + 1) <= room && charged (entities + 1) <= allowance)
+            ++entities;
+
+        return head + std::string (static_cast<size_t> (room - 5 * entities), 'x')
+             + juce::String::repeatedString ("&amp;", static_cast<int> (entities)).toStdString() + tail;
+    }
+
+    // A long tag name, and as many short attributes as fit, each holding
+    // entities: the indented form of a preset file starts every wrapped
+    // attribute under the first, past the name.
+    std::string longTagWithQuotedAttributes (StoredPath path, size_t size)
+    {
+        juce::ignoreUnused (path);
+        const auto tag = std::string (3000, 'T');
+        const std::string tail = "/>";
+        std::string text = "<" + tag;
+
+        for (int i = 0; text.size() + 40 + tail.size() <= size; ++i)
+            text += " q" + std::to_string (i) + "=\"&quot;&quot;\"";
+
+        text.append (size - tail.size() - text.size(), ' ');
+        return text + tail;
+    }
+
+    // As many attributes on one element as the limit on attributes allows,
+    // filled out with blanks: every attribute of the element is reached
+    // through those before it.
+    std::string attributesOnOneElement (StoredPath path, size_t size)
+    {
+        std::string text = open (rootOf (path));
+        const std::string tail = "/>";
+
+        // Two-character names, so that all of them fit in 8 kB.
+        const std::string first = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        const std::string second = first + "0123456789";
+
+        for (int i = 0; i < StoredDocumentLimits::maximumAttributes - 26; ++i)
+            text += std::string (" ") + first[(size_t) i / second.size()] + second[(size_t) i % second.size()] + "=\"1\"";
+
+        text.append (size > text.size() + tail.size() ? size - text.size() - tail.size() : 0, ' ');
+        return text + tail;
+    }
+
     std::string unterminatedCommentInTag (StoredPath path, size_t size)
     {
         return padded (open (rootOf (path)) + " ", "<!--x=\"1\" ", ' ', ">", size);
@@ -195,7 +257,7 @@ namespace
         bool newEveryRound;
     };
 
-    constexpr std::array<DocumentCase, 13> documentCases { {
+    constexpr std::array<DocumentCase, 16> documentCases { {
         { "plain", plain, false },
         { "ampersandsInText", ampersandsInText, false },
         { "ampersandsInAttribute", ampersandsInAttribute, false },
@@ -203,6 +265,9 @@ namespace
         { "namedEntitiesInAttribute", namedEntitiesInAttribute, false },
         { "numericReferencesInAttribute", numericReferencesInAttribute, false },
         { "entitiesEndingALongValue", entitiesEndingALongValue, false },
+        { "entitiesUpToTheAllowance", entitiesUpToTheAllowance, false },
+        { "longTagWithQuotedAttributes", longTagWithQuotedAttributes, false },
+        { "attributesOnOneElement", attributesOnOneElement, false },
         { "uniqueAttributeNames", uniqueAttributeNames, true },
         { "uniqueAttributeNamesSortedFirst", uniqueAttributeNamesSortedFirst, true },
         { "unterminatedCommentInTag", unterminatedCommentInTag, false },
@@ -374,6 +439,9 @@ namespace
 
     // Just under each limit, so that the plain document is read in full, and
     // past it, so that the refusal by size shows.
+    constexpr DocumentSize eightKilobytes { "8kB", 8 * kB };
+    constexpr DocumentSize twelveKilobytes { "12kB", 12 * kB };
+    constexpr DocumentSize sixteenKilobytes { "16kB", 16 * kB };
     constexpr DocumentSize justUnderTheSettingsLimit { "63kB", 64 * kB - kB };
     constexpr DocumentSize quarterMegabyte { "256kB", 256 * kB };
     constexpr DocumentSize justUnderAMegabyte { "1023kB", MB - kB };
@@ -384,7 +452,7 @@ namespace
     // refused by their size cost next to nothing.
     int roundsFor (size_t bytes)
     {
-        return bytes <= 256 * kB ? 60 : bytes <= MB ? 20 : 30;
+        return bytes <= 16 * kB ? 400 : bytes <= 256 * kB ? 60 : bytes <= MB ? 20 : 30;
     }
 
     void registerPath (const char* pathName, StoredPath path, std::initializer_list<DocumentSize> sizes)
@@ -400,10 +468,13 @@ namespace
     }
 
     [[maybe_unused]] const bool registered = [] {
-        registerPath ("hostState", StoredPath::hostState, { quarterMegabyte, justUnderAMegabyte, eightMegabytes });
-        registerPath ("presetFile", StoredPath::presetFile, { quarterMegabyte, justUnderAMegabyte });
+        registerPath ("hostState", StoredPath::hostState,
+                      { eightKilobytes, twelveKilobytes, sixteenKilobytes, quarterMegabyte, justUnderAMegabyte, eightMegabytes });
+        registerPath ("presetFile", StoredPath::presetFile,
+                      { eightKilobytes, twelveKilobytes, sixteenKilobytes, quarterMegabyte, justUnderAMegabyte });
         registerPath ("settingsFile", StoredPath::settingsFile,
-                      { justUnderTheSettingsLimit, quarterMegabyte, justUnderAMegabyte });
+                      { eightKilobytes, twelveKilobytes, sixteenKilobytes, justUnderTheSettingsLimit, quarterMegabyte,
+                        justUnderAMegabyte });
         return true;
     }();
 }

@@ -58,17 +58,37 @@ namespace
     // the size its value claims before any data: "-1." throws out of the
     // host, "2000000000." takes two gigabytes. The plug-in's state holds
     // numbers and text only.
-    bool holdsBinaryAttributes (const juce::XmlElement& element)
+    //
+    // An element reaches an attribute by its index only through all those
+    // before it, so the names are read from a copy whose attributes are
+    // taken off at the front, one by one, each in a single step.
+    bool holdsBinaryAttributesAmongThoseTakenOff (juce::XmlElement& element)
     {
-        for (int i = 0; i < element.getNumAttributes(); ++i)
-            if (element.getAttributeName (i).startsWith ("base64:"))
+        for (;;)
+        {
+            const auto& first = element.getAttributeName (0);
+
+            if (first.isEmpty())
+                break;
+
+            if (first.startsWith ("base64:"))
                 return true;
 
-        for (const auto* child : element.getChildIterator())
-            if (holdsBinaryAttributes (*child))
+            // A copy: removing the attribute deletes the name it refers to.
+            element.removeAttribute (juce::Identifier (juce::String (first)));
+        }
+
+        for (auto* child : element.getChildIterator())
+            if (holdsBinaryAttributesAmongThoseTakenOff (*child))
                 return true;
 
         return false;
+    }
+
+    bool holdsBinaryAttributes (const juce::XmlElement& root)
+    {
+        juce::XmlElement copy (root);
+        return holdsBinaryAttributesAmongThoseTakenOff (copy);
     }
 }
 
@@ -125,8 +145,7 @@ std::unique_ptr<juce::XmlElement> parseStoredXmlDocument (const juce::String& te
 
     auto root = juce::parseXML (text);
 
-    // Counted first: the element reaches an attribute by its index through
-    // all those before it.
+    // Counted first, so that the copy the binary check makes is small.
     if (root == nullptr || countAttributes (*root) > StoredDocumentLimits::maximumAttributes
         || holdsBinaryAttributes (*root))
         return nullptr;

@@ -8,9 +8,8 @@
 #
 # Inputs may grow to 64 kB, where every limit on a stored document can be
 # reached but the one on the size of the text read; the seeds hold a
-# document at each. The
-# length still grows from the seeds by libFuzzer's own measure, so the short
-# run spends most of its time on small, fast inputs.
+# document at each. The length still grows from the seeds by libFuzzer's own
+# measure, so the short run spends most of its time on small, fast inputs.
 #
 #   scripts/run-fuzzers.sh [seconds per fuzzer]     (default 120)
 set -euo pipefail

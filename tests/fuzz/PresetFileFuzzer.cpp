@@ -11,7 +11,8 @@
 // the file store and through the processor's user-preset load. A file that
 // does not load must change nothing; one that loads keeps the Output level,
 // leaves usable parameters and processing running, and saves again into a
-// file that loads back to the same sound.
+// file that loads back to the same sound. Either way, everything a user does
+// next at every limit must read back (WhatAUserDoesNext).
 
 using namespace ProcessorChecks;
 
@@ -90,5 +91,6 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     }
 
     requireFiniteAudio (processor);
+    requireWhatAUserDoesNextReadsBack (processor);
     return 0;
 }

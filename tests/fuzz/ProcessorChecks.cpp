@@ -1,6 +1,7 @@
 #include "tests/fuzz/ProcessorChecks.h"
 
 #include "processor/ParameterIds.h"
+#include "tests/support/WhatAUserDoesNext.h"
 
 #include <cmath>
 #include <cstdio>
@@ -46,6 +47,17 @@ void ProcessorChecks::require (bool holds, const char* what)
 
     std::fprintf (stderr, "\n*** Vellicor property violated: %s\n", what);
     std::abort();
+}
+
+void ProcessorChecks::requireNoFailure (const juce::String& failure)
+{
+    if (failure.isNotEmpty())
+        require (false, failure.toRawUTF8());
+}
+
+void ProcessorChecks::requireWhatAUserDoesNextReadsBack (VellicorAudioProcessor& processor)
+{
+    requireNoFailure (WhatAUserDoesNext::stepsThatDoNotReadBack (processor));
 }
 
 bool ProcessorChecks::Observable::hasSameSettingsAs (const Observable& other) const

@@ -11,6 +11,12 @@ namespace ProcessorChecks
 {
     void require (bool holds, const char* what);
 
+    // Aborts showing the failure, unless there is none.
+    void requireNoFailure (const juce::String& failure);
+
+    // What a user does next (WhatAUserDoesNext) reads back at every step.
+    void requireWhatAUserDoesNextReadsBack (VellicorAudioProcessor& processor);
+
     // What a host or a user can observe of the processor's state.
     struct Observable
     {

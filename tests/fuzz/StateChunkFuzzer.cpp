@@ -6,8 +6,9 @@
 
 // Arbitrary bytes handed to the processor as a host's saved state. Whatever
 // the bytes, the restore must leave usable parameters and a saveable state;
-// bytes the processor cannot read must change nothing; and the state it then
-// saves must reopen, in a fresh instance, with the same settings. (The saved
+// bytes the processor cannot read must change nothing; the state it then
+// saves must reopen, in a fresh instance, with the same settings; and so
+// must everything a user does next at every limit (WhatAUserDoesNext). (The saved
 // text itself may differ: the framework leaves a stored value such as 1.4 for
 // a switch in the tree when the parameter already sits where that value
 // lands, and a fresh instance rewrites it as 1.)
@@ -59,5 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     requireSameSettings (after, observe (reopened), "a saved state did not reopen as it was saved");
 
     requireFiniteAudio (processor);
+    requireWhatAUserDoesNextReadsBack (processor);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "menubar/DialogLookAndFeel.h"
 #include "menubar/MenuBar.h"
+#include "processor/StoredDocumentLimits.h"
 #include "processor/VellicorAudioProcessor.h"
 #include "tests/menubar/support/MenuBarOverAProcessor.h"
 #include "tests/menubar/support/OpenWindows.h"
@@ -307,4 +308,40 @@ TEST_F (PresetDialogs, TheResultMessageClosesItselfAfterThreeSecondsUnlessDismis
 
     EXPECT_TRUE (closed) << "still open after " << closedAfter << " ms";
     EXPECT_GE (closedAfter, earliestClose) << "closed after " << closedAfter << " ms";
+}
+
+TEST_F (PresetDialogs, TheNameFieldsStopTakingCharactersAtTheLongestNameTheProcessorTakes)
+{
+    ASSERT_TRUE (processor.saveUserPreset ("Old"));
+    const auto limit = StoredDocumentLimits::maximumPresetNameLength;
+
+    const std::pair<const char*, const char*> dialogs[] { { "Save Preset", "Save" }, { "Rename Preset", "Rename" } };
+
+    for (const auto& [title, confirm] : dialogs)
+    {
+        SCOPED_TRACE (title);
+        processor.setCurrentPresetInfo ("Old", true, false);
+
+        if (juce::String (title) == "Save Preset")
+            bar.showSaveDialog();
+        else
+            bar.showRenameDialog ("Old");
+
+        auto* window = OpenWindows::waitForAlertWindow (title);
+        ASSERT_NE (window, nullptr);
+
+        // Pasted whole once the window has finished opening: more than the
+        // field takes, each character written as a reference in every
+        // document the name goes into.
+        const auto pasted = juce::String (title) + " " + juce::String::repeatedString (juce::String::charToString (0x97f3), limit);
+        dispatchPendingMessages();
+        auto* field = window->getTextEditor ("presetName");
+        field->selectAll();
+        field->insertTextAtCaret (pasted);
+        EXPECT_EQ (field->getText(), pasted.substring (0, limit));
+
+        ASSERT_TRUE (OpenWindows::answer (title, confirm));
+        EXPECT_TRUE (runMessageLoopUntil ([&] { return processor.getCurrentPresetName() == pasted.substring (0, limit); }));
+        OpenWindows::closeAll();
+    }
 }
