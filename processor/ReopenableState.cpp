@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace
 {
@@ -29,8 +30,12 @@ namespace
         return limit - limit / 8;
     }
 
-    // The names the reader's check follows, whatever the reader's locale.
-    bool isReadOneWay (const juce::String& name)
+    // A name the reader takes back as it is written: not "base64:...",
+    // which it refuses, and of ASCII name characters, as its check charges
+    // the copying of values one value at a time only in such markup; a save
+    // of another name would be charged the cautious way, which these bounds
+    // leave out.
+    bool isReadableName (const juce::String& name)
     {
         if (name.isEmpty() || name.startsWith ("base64:"))
             return false;
@@ -52,6 +57,19 @@ namespace
         return std::any_of (std::begin (ParameterIds::inHostOrder), std::end (ParameterIds::inHostOrder),
                             [&] (const char* parameterId) { return text == parameterId; });
     }
+
+    // What any save of a tree may hold at most, and the fewest bytes it can
+    // be written in.
+    struct SaveBounds
+    {
+        std::int64_t elements = 0;
+        std::int64_t attributes = 0;
+        std::int64_t attributeAssignments = 0;   // each '=' a quote may follow
+        std::int64_t bytes = 0;                  // indented or on one line
+        std::int64_t valueCopying = 0;
+        std::int64_t shortestBytes = 0;
+        bool namesAreReadable = true;
+    };
 
     // One attribute as any save may write it: its value's characters at
     // most, its '=' at most, and the characters every save writes.
@@ -86,7 +104,7 @@ namespace
             const auto tagBytes = static_cast<std::int64_t> (tag.getNumBytesAsUTF8());
             const auto indent = 2 * static_cast<std::int64_t> (depth);
 
-            bounds.namesReadOneWay = bounds.namesReadOneWay && isReadOneWay (tag);
+            bounds.namesAreReadable = bounds.namesAreReadable && isReadableName (tag);
             ++bounds.elements;
 
             // The line's end and indentation before it, and "<tag".
@@ -162,7 +180,7 @@ namespace
             const auto nameText = name.toString();
             const auto nameBytes = static_cast<std::int64_t> (nameText.getNumBytesAsUTF8());
 
-            bounds.namesReadOneWay = bounds.namesReadOneWay && isReadOneWay (nameText);
+            bounds.namesAreReadable = bounds.namesAreReadable && isReadableName (nameText);
             ++bounds.attributes;
             bounds.attributeAssignments += 1 + value.equalsSigns;
 
@@ -180,19 +198,14 @@ namespace
     };
 }
 
-SaveBounds boundEverySaveOf (const juce::ValueTree& prepared)
+bool everySaveWouldReadBack (const juce::ValueTree& prepared)
 {
     BoundCounter counter;
     counter.element (prepared, 0);
-    return counter.finished();
-}
-
-bool everySaveWouldReadBack (const juce::ValueTree& prepared)
-{
-    const auto bounds = boundEverySaveOf (prepared);
+    const auto bounds = counter.finished();
     const auto sizeLimit = std::min<std::int64_t> (maximumHostStateTextSize, maximumPresetFileSize);
 
-    return bounds.namesReadOneWay
+    return bounds.namesAreReadable
         && bounds.elements <= maximumElements
         && bounds.attributes <= maximumAttributes
         && bounds.attributeAssignments <= withMargin (maximumAttributeAssignments)

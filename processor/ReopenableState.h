@@ -2,8 +2,6 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
-#include <cstdint>
-
 // Whether every save the plug-in can make of a state it is about to take on
 // reads back, also after what a user does next: the host's chunk under any
 // current preset name within the limit, any preset file saved from it, with
@@ -32,17 +30,3 @@
 //
 // `prepared` is the tree as it will be applied: every parameter has a child.
 bool everySaveWouldReadBack (const juce::ValueTree& prepared);
-
-// The bounds judged, for the tests and the notes on the largest documents.
-struct SaveBounds
-{
-    std::int64_t elements = 0;
-    std::int64_t attributes = 0;
-    std::int64_t attributeAssignments = 0;   // '=' a quote may follow
-    std::int64_t bytes = 0;                  // in either form
-    std::int64_t valueCopying = 0;
-    std::int64_t shortestBytes = 0;          // no save is shorter
-    bool namesReadOneWay = true;             // ASCII, so the reader's check follows them
-};
-
-SaveBounds boundEverySaveOf (const juce::ValueTree& prepared);

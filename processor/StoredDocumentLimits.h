@@ -22,7 +22,10 @@ namespace StoredDocumentLimits
     // attribute, so with room above the attributes a tree may hold.
     inline constexpr int maximumAttributeAssignments = 4 * maximumAttributes;
 
-    // The text of a host's chunk, and a preset file on disk.
+    // The text of a host's chunk, and a preset file on disk. The plug-in's
+    // own are a few kilobytes; one far larger is damaged or made to stall
+    // the host, and reading it whole would exhaust memory, so it is refused
+    // unread.
     inline constexpr int maximumHostStateTextSize = 1024 * 1024;
     inline constexpr juce::int64 maximumPresetFileSize = 1024 * 1024;
 
