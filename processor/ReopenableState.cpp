@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -95,12 +97,60 @@ namespace
         return { std::max (own.characters, characters), std::max (own.equalsSigns, equalsSigns), 0 };
     }
 
+    // An element of the tree with its properties in order. A value tree
+    // reaches a property's value only by its name, through all those before
+    // it, so an element of a thousand attributes read in place would cost
+    // half a million steps; the tree's own stream gives them in one pass.
+    struct StreamedElement
+    {
+        juce::Identifier type;
+        std::vector<std::pair<juce::Identifier, juce::var>> properties;
+        std::vector<StreamedElement> children;
+
+        const juce::var* find (const juce::Identifier& name) const
+        {
+            for (const auto& [propertyName, value] : properties)
+                if (propertyName == name)
+                    return &value;
+
+            return nullptr;
+        }
+    };
+
+    // Reads what juce::ValueTree::writeToStream wrote, as its own reader
+    // does, but without looking each property up as it adds it.
+    StreamedElement readStreamedElement (juce::InputStream& in)
+    {
+        StreamedElement element;
+        element.type = in.readString();
+
+        for (auto remaining = in.readCompressedInt(); remaining > 0; --remaining)
+        {
+            const auto name = in.readString();
+            element.properties.emplace_back (name, juce::var::readFromStream (in));
+        }
+
+        for (auto remaining = in.readCompressedInt(); remaining > 0; --remaining)
+            element.children.push_back (readStreamedElement (in));
+
+        return element;
+    }
+
+    StreamedElement streamedTreeOf (const juce::ValueTree& tree)
+    {
+        juce::MemoryOutputStream out;
+        tree.writeToStream (out);
+
+        juce::MemoryInputStream in (out.getData(), out.getDataSize(), false);
+        return readStreamedElement (in);
+    }
+
     class BoundCounter
     {
     public:
-        void element (const juce::ValueTree& tree, int depth)
+        void element (const StreamedElement& tree, int depth)
         {
-            const auto tag = tree.getType().toString();
+            const auto tag = tree.type.toString();
             const auto tagBytes = static_cast<std::int64_t> (tag.getNumBytesAsUTF8());
             const auto indent = 2 * static_cast<std::int64_t> (depth);
 
@@ -113,26 +163,23 @@ namespace
             bounds.shortestBytes += tagBytes + 3;
 
             const auto wrappedLine = 2 + indent + tagBytes + 1;
-            const auto isParameter = isParameterId (tree.getProperty (idProperty));
+            const auto* id = tree.find (idProperty);
+            const auto isParameter = id != nullptr && isParameterId (*id);
 
-            for (int i = 0; i < tree.getNumProperties(); ++i)
-            {
-                const auto name = tree.getPropertyName (i);
-                const auto& value = tree.getProperty (name);
+            for (const auto& [name, value] : tree.properties)
                 attribute (name, boundOf (name, value, depth, isParameter), wrappedLine);
-            }
 
             // What a save adds: the current preset on the root, and a value
             // for a parameter's element that has none.
             if (depth == 0)
                 for (const auto& name : presetAttributes())
-                    if (! tree.hasProperty (name))
+                    if (tree.find (name) == nullptr)
                         attribute (name, boundOf (name, {}, depth, false), wrappedLine);
 
-            if (isParameter && ! tree.hasProperty (valueProperty))
+            if (isParameter && tree.find (valueProperty) == nullptr)
                 attribute (valueProperty, boundOf (valueProperty, {}, depth, true), wrappedLine);
 
-            if (tree.getNumChildren() == 0)
+            if (tree.children.empty())
             {
                 bounds.bytes += 2;
                 return;
@@ -141,7 +188,7 @@ namespace
             // ">", the children, then the closing tag on a line of its own.
             bounds.bytes += 1;
 
-            for (const auto& child : tree)
+            for (const auto& child : tree.children)
                 element (child, depth + 1);
 
             bounds.bytes += 2 + indent + 2 + tagBytes + 1;
@@ -201,7 +248,7 @@ namespace
 bool everySaveWouldReadBack (const juce::ValueTree& prepared)
 {
     BoundCounter counter;
-    counter.element (prepared, 0);
+    counter.element (streamedTreeOf (prepared), 0);
     const auto bounds = counter.finished();
     const auto sizeLimit = std::min<std::int64_t> (maximumHostStateTextSize, maximumPresetFileSize);
 

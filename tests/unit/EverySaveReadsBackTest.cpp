@@ -1,4 +1,3 @@
-#include "processor/HostStateFormat.h"
 #include "processor/StoredDocumentLimits.h"
 #include "tests/support/DocumentsAtTheLimits.h"
 #include "tests/support/HostChunks.h"
