@@ -11,8 +11,10 @@
 // saved by the processor, the same states saved by the built module's
 // component (the framework's trailer after each chunk), and preset files
 // saved through the user-preset operations, each from a different, realistic
-// state. The committed seeds in corpus/ come from here; run it again when the
-// formats change.
+// state. The committed seeds with such names in corpus/ come from here; run
+// it again when the formats change. Beside them: "regression-" seeds, inputs
+// the fuzzers once failed on, and "limit-" seeds, documents at the limits on
+// what the plug-in takes in, which mutations rarely reach by themselves.
 
 namespace
 {
