@@ -2,12 +2,12 @@
 #include "processor/HostStateFormat.h"
 #include "processor/ParameterIds.h"
 #include "processor/StoredDocumentLimits.h"
+#include "processor/StoredXmlMarkupFollower.h"
+#include "processor/StreamedValueTree.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <utility>
-#include <vector>
 
 namespace
 {
@@ -43,12 +43,8 @@ namespace
             return false;
 
         for (auto p = name.getCharPointer(); ! p.isEmpty(); ++p)
-        {
-            const auto c = *p;
-
-            if (! (juce::CharacterFunctions::isLetterOrDigit (c) && c < 128) && c != '_' && c != ':' && c != '.' && c != '-')
+            if (! StoredXmlMarkupFollower::isNameCharacter (*p))
                 return false;
-        }
 
         return true;
     }
@@ -95,54 +91,6 @@ namespace
     {
         const auto own = asWritten (value);
         return { std::max (own.characters, characters), std::max (own.equalsSigns, equalsSigns), 0 };
-    }
-
-    // An element of the tree with its properties in order. A value tree
-    // reaches a property's value only by its name, through all those before
-    // it, so an element of a thousand attributes read in place would cost
-    // half a million steps; the tree's own stream gives them in one pass.
-    struct StreamedElement
-    {
-        juce::Identifier type;
-        std::vector<std::pair<juce::Identifier, juce::var>> properties;
-        std::vector<StreamedElement> children;
-
-        const juce::var* find (const juce::Identifier& name) const
-        {
-            for (const auto& [propertyName, value] : properties)
-                if (propertyName == name)
-                    return &value;
-
-            return nullptr;
-        }
-    };
-
-    // Reads what juce::ValueTree::writeToStream wrote, as its own reader
-    // does, but without looking each property up as it adds it.
-    StreamedElement readStreamedElement (juce::InputStream& in)
-    {
-        StreamedElement element;
-        element.type = in.readString();
-
-        for (auto remaining = in.readCompressedInt(); remaining > 0; --remaining)
-        {
-            const auto name = in.readString();
-            element.properties.emplace_back (name, juce::var::readFromStream (in));
-        }
-
-        for (auto remaining = in.readCompressedInt(); remaining > 0; --remaining)
-            element.children.push_back (readStreamedElement (in));
-
-        return element;
-    }
-
-    StreamedElement streamedTreeOf (const juce::ValueTree& tree)
-    {
-        juce::MemoryOutputStream out;
-        tree.writeToStream (out);
-
-        juce::MemoryInputStream in (out.getData(), out.getDataSize(), false);
-        return readStreamedElement (in);
     }
 
     class BoundCounter
